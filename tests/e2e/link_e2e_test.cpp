@@ -1,0 +1,128 @@
+// The exchange routines through the real QSerialPort on a pty, against orvix-devsim: the frames
+// reach the device byte for byte, and every byte value of an answer comes back unchanged, also
+// after the port is closed and reopened around a block read.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "common/qt_message_pump.h"
+#include "common/qt_serial_port.h"
+#include "common/steady_clock.h"
+#include "link/exchange.h"
+#include "sim/devsim_process.h"
+#include "support/fake_program_end.h"
+#include "support/scripted_prompter.h"
+
+namespace orvix {
+namespace {
+
+constexpr int kServedId = 3;
+constexpr int kAbsentId = 2;
+
+// The settings the device runs: every byte value, so that a line that is not raw (CR/LF
+// translation, XON/XOFF, interrupt characters) shows up as a changed byte.
+std::array<std::uint8_t, kBlockSize> RunningPattern() {
+    std::array<std::uint8_t, kBlockSize> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i % 256);
+    return bytes;
+}
+
+std::string HexLine(const RequestFrame& f) {
+    std::string line;
+    char byte[4];
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        std::snprintf(byte, sizeof byte, i == 0 ? "%02X" : " %02X", f[i]);
+        line += byte;
+    }
+    return line;
+}
+
+std::vector<std::string> ReadLines(const QString& path) {
+    QFile file(path);
+    std::vector<std::string> lines;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return lines;
+    QTextStream in(&file);
+    while (!in.atEnd()) lines.push_back(in.readLine().toStdString());
+    return lines;
+}
+
+TEST(LinkEndToEnd, ExchangesFramesWithTheDeviceOverAPty) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString runningFile = dir.filePath("running.bin");
+    const QString logFile = dir.filePath("frames.log");
+    const auto running = RunningPattern();
+    {
+        QFile f(runningFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char*>(running.data()), running.size());
+    }
+
+    sim::DevsimProcess devsim;
+    ASSERT_TRUE(devsim.Start(ORVIX_DEVSIM_PATH,
+                             {"--dir", dir.path(), "--com", "1", "--ids", "1,3", "--name",
+                              "3=Stage Left", "--running", runningFile, "--log", logFile}))
+        << devsim.ErrorOutput().toStdString();
+
+    LinkState state;
+    DeviceListState devices;
+    QtSerialPort port(dir.path().toStdString());
+    SteadyClock clock;
+    test::ScriptedPrompter prompter;
+    test::FakeProgramEnd programEnd;
+    QtMessagePump pump;
+    Link link(state, devices, {port, clock, prompter, programEnd, pump});
+
+    link.OpenComPort(1);
+    ASSERT_TRUE(state.PortOpenOk);
+    ASSERT_TRUE(link.SetPortBuffers(1, kFrameSize));
+
+    EXPECT_TRUE(link.ProbeDevice(kServedId, CmdProbe));
+
+    EXPECT_FALSE(link.SendCommand(kServedId, CmdReadRegister, ReadRegisterData(reg::RegDevName)));
+    EXPECT_TRUE(link.Answered());
+    EXPECT_EQ(state.RxBuffer[frame::kRegisterValue], 'S');
+
+    const DataBytes runningSettings{kRunningSettings, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(link.SetPortBuffers(1, kBlockSize));
+    EXPECT_TRUE(link.ReadMemoryBlock(kServedId, CmdReadBlock, runningSettings));
+    EXPECT_TRUE(std::equal(running.begin(), running.end(), state.RxBuffer.begin()));
+    ASSERT_TRUE(link.SetPortBuffers(1, kFrameSize));
+
+    // After the reopen: the line still works, and a silent ID ends its probe unanswered.
+    EXPECT_FALSE(link.SendCommand(kServedId, CmdReadRegister,
+                                  ReadRegisterData(reg::RegDevName + 15)));
+    EXPECT_TRUE(link.Answered());
+    EXPECT_EQ(state.RxBuffer[frame::kRegisterValue], ' ');
+    EXPECT_FALSE(link.ProbeDevice(kAbsentId, CmdProbe));
+
+    // Awaits no answer: the frame must still leave before the port closes (the program may end).
+    EXPECT_FALSE(link.SendCommand(kServedId, CmdUnconnect));
+    port.Close();
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_FALSE(programEnd.Ended());
+
+    ASSERT_TRUE(devsim.Stop());
+    EXPECT_FALSE(std::filesystem::exists(
+        std::filesystem::symlink_status(dir.filePath("COM1").toStdString())));
+    const std::vector<std::string> expected = {
+        HexLine(BuildFrame(kServedId, CmdProbe, {})),
+        HexLine(BuildFrame(kServedId, CmdReadRegister, ReadRegisterData(reg::RegDevName))),
+        HexLine(BuildFrame(kServedId, CmdReadBlock, runningSettings)),
+        HexLine(BuildFrame(kServedId, CmdReadRegister, ReadRegisterData(reg::RegDevName + 15))),
+        HexLine(BuildFrame(kAbsentId, CmdProbe, {})),
+        HexLine(BuildFrame(kServedId, CmdUnconnect, {})),
+    };
+    EXPECT_EQ(ReadLines(logFile), expected);
+}
+
+} // namespace
+} // namespace orvix
