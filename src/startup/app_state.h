@@ -11,6 +11,7 @@
 #include "link/link_state.h"
 #include "params/dev_rec.h"
 #include "startup/config_files.h"
+#include "window/ctrl_state.h"
 #include "window/window_table.h"
 
 namespace orvix {
@@ -40,6 +41,7 @@ struct AppState {
     SelectState select;
     ParamState params;
     WindowTable windows;
+    CtrlState ctrl;
     // Input source last known per device (0 analog, 1 digital).
     std::array<int, kDevCount> SavedSource{};
 };

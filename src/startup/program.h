@@ -1,0 +1,44 @@
+// The program's wiring: one App over the platform services, its main window and the splash that
+// starts everything. main() builds it on the real adapters; tests build it on fakes.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "common/qt_message_pump.h"
+#include "common/qt_program_end.h"
+#include "common/qt_prompter.h"
+#include "common/qt_serial_port.h"
+#include "common/steady_clock.h"
+#include "startup/MDIFrmMain.h"
+#include "startup/app.h"
+#include "startup/frmSplash.h"
+
+namespace orvix {
+
+// The platform adapters of a desktop run. `appFolder` is where COMk links are looked for.
+struct QtPlatform {
+    explicit QtPlatform(std::string appFolder) : port(std::move(appFolder)) {}
+
+    LinkServices Services() { return LinkServices{port, clock, prompter, programEnd, pump}; }
+
+    QtSerialPort port;
+    SteadyClock clock;
+    QtPrompter prompter;
+    ExitProgramEnd programEnd;
+    QtMessagePump pump;
+};
+
+class Program {
+public:
+    explicit Program(LinkServices services) : app(services), mainWindow(app), splash(app, mainWindow) {}
+
+    // The splash's load on this display, then the splash on screen; its timer does the rest.
+    void Start();
+
+    App app;
+    MDIFrmMain mainWindow;
+    frmSplash splash;
+};
+
+} // namespace orvix

@@ -1,0 +1,43 @@
+#include "window/tab_input_channel.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "window/build_helpers.h"
+#include "window/channel_blocks.h"
+
+namespace orvix {
+
+// Signal order: the noise gate, the equaliser and the two shelving filters on top; below them the
+// gain and delay beside the channel's graph.
+QWidget* BuildInputChannelTab(FrmCtrlControls& c, ChannelIndex ch) {
+    auto* page = new QWidget;
+    QGridLayout* g = build::Grid(page);
+    g->setSpacing(4);
+
+    auto* shelves = new QVBoxLayout;
+    shelves->setSpacing(4);
+    shelves->addWidget(blocks::Shelving(c, FirstShelf(ch)));
+    shelves->addWidget(blocks::Shelving(c, FirstShelf(ch) + 1));
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(4);
+    top->addWidget(blocks::Dynamics(c, ch));
+    top->addWidget(blocks::Equaliser(c, ch), 1);
+    top->addLayout(shelves);
+
+    auto* gainDelay = new QVBoxLayout;
+    gainDelay->setSpacing(4);
+    gainDelay->addWidget(blocks::Gain(c, ch + kChannelCount), 1);
+    gainDelay->addWidget(blocks::Delay(c, ch + kChannelCount, ctrl::kDelayTitle));
+
+    g->addLayout(top, 0, 0, 1, 2);
+    g->addLayout(gainDelay, 1, 0);
+    g->addWidget(blocks::Graph(c, ch), 1, 1);
+    g->setRowStretch(0, 1);
+    return page;
+}
+
+} // namespace orvix

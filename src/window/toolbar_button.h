@@ -1,0 +1,23 @@
+// A toolbar button whose caption wraps onto two lines, so that the whole row of toolbar buttons
+// fits the window's width; text() keeps the caption unchanged.
+#pragma once
+
+#include <QPushButton>
+
+namespace orvix {
+
+class ToolbarButton : public QPushButton {
+    Q_OBJECT
+public:
+    static constexpr int kWidthPx = 76;
+    static constexpr int kHeightPx = 30;
+
+    ToolbarButton(const QString& caption, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override { return {kWidthPx, kHeightPx}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+} // namespace orvix
