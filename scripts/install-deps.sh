@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs from Debian's packages whatever the build, the tests and the run need and is missing.
+# Installs from Debian's packages whatever the build, the tests and the run need and is missing;
+# extra package names given as arguments are installed too.
 set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev
-          libgtest-dev libgmock-dev googletest libbenchmark-dev)
+          libgtest-dev libgmock-dev googletest libbenchmark-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -18,12 +18,9 @@ if [ "$use_xvfb" -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}"
   echo "No display: set DISPLAY, or run 'bash scripts/run.sh --xvfb' to start it under xvfb-run." >&2
   exit 1
 fi
-if [ "$use_xvfb" -eq 1 ] && ! command -v xvfb-run >/dev/null; then
-  echo "--xvfb needs xvfb-run (Debian package xvfb)." >&2
-  exit 1
-fi
-
-bash scripts/install-deps.sh
+extra=()
+[ "$use_xvfb" -eq 1 ] && extra+=(xvfb)
+bash scripts/install-deps.sh "${extra[@]}"
 bash scripts/build.sh
 
 build="$PWD/build"
