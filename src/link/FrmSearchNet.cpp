@@ -17,6 +17,7 @@
 
 #include "common/code_page.h"
 #include "common/twips.h"
+#include "startup/MDIFrmMain.h"
 #include "window/control_windows.h"
 
 namespace orvix {
@@ -164,7 +165,7 @@ void FrmSearchNet::ReturnFocus() {
     MSFlexGrid1->setFocus();
 }
 
-FrmSearchNet* ShowDeviceList(App& app, QMdiArea& area, ControlWindows* windows) {
+FrmSearchNet* ShowFrmSearchNet(App& app, QMdiArea& area, ControlWindows* windows) {
     auto* list = new FrmSearchNet(app, windows);
     list->Form_Load();
     // A fixed tool-window frame with a close box only.
@@ -172,6 +173,12 @@ FrmSearchNet* ShowDeviceList(App& app, QMdiArea& area, ControlWindows* windows) 
                                                      Qt::WindowCloseButtonHint);
     sub->show();
     return list;
+}
+
+FrmSearchNet* ShowFrmSearchNet(App& app, MDIFrmMain& mainWindow) {
+    // Owned by the main window, whose area (and every window in it) goes before it.
+    auto* windows = new ControlWindows(app, mainWindow.MdiArea, nullptr, &mainWindow);
+    return ShowFrmSearchNet(app, *mainWindow.MdiArea, windows);
 }
 
 } // namespace orvix

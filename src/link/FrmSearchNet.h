@@ -3,6 +3,7 @@
 // device's control window. It cannot be closed, only minimized, and lives as long as the program.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <string>
 
@@ -18,6 +19,7 @@ class QTimer;
 namespace orvix {
 
 class ControlWindows;
+class MDIFrmMain;
 
 class FrmSearchNet : public QWidget, public DeviceListWindow {
     Q_OBJECT
@@ -57,11 +59,13 @@ private:
     QWidget* Frame();
 
     App& app_;
-    ControlWindows* windows_;
+    QPointer<ControlWindows> windows_;
     DeviceList list_;
 };
 
 // Creates the list as a child window of `area` and shows it; its load runs first.
-FrmSearchNet* ShowDeviceList(App& app, QMdiArea& area, ControlWindows* windows);
+FrmSearchNet* ShowFrmSearchNet(App& app, QMdiArea& area, ControlWindows* windows);
+// The same in the main window's area, with the owner of the control windows the list opens.
+FrmSearchNet* ShowFrmSearchNet(App& app, MDIFrmMain& mainWindow);
 
 } // namespace orvix

@@ -127,10 +127,12 @@ bool DeviceList::Reconnect(int row, DevSlot id) {
     const MsgAnswer answer =
         app_.io.prompter.Show(kConnectQuestion, kConnectTitle, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes);
     if (answer != MsgAnswer::Yes) return false;
-    if (!ReopenPort()) return false;  // a port error ends the opening without a message
+    // A demo device has no port behind it and is always there: it reconnects at once.
+    const bool demo = app_.state.link.DemoMode;
+    if (!demo && !ReopenPort()) return false;  // a port error ends the opening without a message
 
     SpeakerRecord& rec = app_.state.devices.SpkRec.at(At(id));
-    if (!app_.link.ProbeDevice(id, CmdProbe)) {
+    if (!demo && !app_.link.ProbeDevice(id, CmdProbe)) {
         rec.Present = 0;
         ShowMessage(kUnconnectedText, kCommFailureTitle);
         return false;

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "common/twips.h"
+#include "link/FrmSearchNet.h"
 #include "startup/FrmSelect.h"
 #include "startup/MDIFrmMain.h"
 #include "startup/resolution.h"
@@ -109,8 +110,6 @@ void frmSplash::Timer1_Timer() {
     close();
 }
 
-void frmSplash::ShowDeviceList() {
-    // FrmSearchNet is not built yet: the start-up ends at the main window for now.
-}
+void frmSplash::ShowDeviceList() { ShowFrmSearchNet(app_, mainWindow_); }
 
 } // namespace orvix

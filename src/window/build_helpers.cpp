@@ -22,12 +22,18 @@ QGridLayout* Grid(QWidget* owner) {
 
 QLabel* Caption(std::string_view text) {
     auto* l = new QLabel(Q(text));
+    QFont f = l->font();
+    f.setPixelSize(10);
+    l->setFont(f);
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
 
 QLineEdit* TextBox(std::string_view design, int widthPx) {
     auto* t = new QLineEdit(Q(design));
+    QFont f = t->font();
+    f.setPixelSize(10);
+    t->setFont(f);
     t->setFixedSize(widthPx, kTextHeight);
     t->setAlignment(Qt::AlignCenter);
     t->setTextMargins(0, 0, 0, 0);

@@ -25,7 +25,7 @@ using build::Q;
 
 namespace {
 
-constexpr int kNumberWidth = 36;  // a box for "20000" or "-13.2"
+constexpr int kNumberWidth = 38;  // a box for "20000" or "-13.2"
 constexpr int kSliderMinHeight = 40;
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
@@ -119,9 +119,9 @@ QGroupBox* Crossover(FrmCtrlControls& c, int x) {
     slope->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     freq->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     g->addWidget(slope, 0, 0);
-    g->addWidget(c.Combo2[At(x)], 1, 0);
-    g->addWidget(freq, 2, 0);
-    g->addWidget(c.Text8[At(x)], 3, 0, Qt::AlignLeft);
+    g->addWidget(c.Combo2[At(x)], 0, 1);
+    g->addWidget(freq, 1, 0);
+    g->addWidget(c.Text8[At(x)], 1, 1, Qt::AlignLeft);
     return f;
 }
 
@@ -139,7 +139,7 @@ QGroupBox* Delay(FrmCtrlControls& c, int k, std::string_view title) {
     QGroupBox* f = build::Frame(title);
     c.Frame3.at(At(k)) = f;
     QGridLayout* g = build::Grid(f);
-    c.Text2.at(At(k)) = build::TextBox(ctrl::kDesignDelay, 80);
+    c.Text2.at(At(k)) = build::TextBox(ctrl::kDesignDelay, 72);
     c.UpDown2.at(At(k)) = new UpDown(kDelayCoarseMax);
     c.UpDown1.at(At(k)) = new UpDown(kDelayFineMax);
     c.Label3.at(At(k)) = new QLabel(Q(ctrl::kFineCaption));
@@ -171,15 +171,15 @@ QGroupBox* Gain(FrmCtrlControls& c, int k) {
     c.Frame1.at(At(k)) = f;
     const GainControls g = MakeGain(c, k);
     QGridLayout* grid = build::Grid(f);
-    grid->addWidget(g.slider, 0, 0, 4, 1, Qt::AlignHCenter);
+    grid->addWidget(g.slider, 0, 0, 3, 1, Qt::AlignHCenter);
     auto* text = new QHBoxLayout;
     text->setSpacing(build::kSpacing);
     text->addWidget(g.text);
     text->addWidget(g.unit);
     grid->addLayout(text, 0, 1);
     grid->addWidget(g.mute, 1, 1, Qt::AlignLeft);
-    grid->addWidget(g.phase, 2, 1);
-    grid->setRowStretch(3, 1);
+    grid->addWidget(g.phase, 3, 0, 1, 2);
+    grid->setRowStretch(2, 1);
     return f;
 }
 
@@ -197,13 +197,16 @@ QGroupBox* Graph(FrmCtrlControls& c, ChannelIndex ch) {
 
     // The dB marks stand beside the picture at the heights of their levels.
     auto* scale = new QWidget;
-    scale->setFixedSize(24, GraphPicture::kHeightPx);
+    scale->setFixedSize(20, GraphPicture::kHeightPx);
     for (int i = 0; i < 8; ++i) {
         auto* l = new QLabel(Q(ctrl::Label4Text(ctrl::DbScaleLabel(ch, i))), scale);
+        QFont font = l->font();
+        font.setPixelSize(10);
+        l->setFont(font);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const double db = 30 - 10 * i;
         const int y = static_cast<int>(GraphPicture::kZeroDbY - GraphPicture::kPxPerDb * db);
-        l->setGeometry(0, std::clamp(y - 6, 0, GraphPicture::kHeightPx - 12), 22, 12);
+        l->setGeometry(0, std::clamp(y - 6, 0, GraphPicture::kHeightPx - 12), 19, 12);
         if (i == 7) l->hide();
         c.Label4.at(At(ctrl::DbScaleLabel(ch, i))) = l;
     }

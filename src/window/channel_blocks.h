@@ -10,6 +10,9 @@ class QWidget;
 
 namespace orvix::blocks {
 
+// Width of the gain and delay column beside a channel's graph.
+inline constexpr int kSideColumnWidth = 82;
+
 QGroupBox* Dynamics(FrmCtrlControls& c, ChannelIndex ch);
 QGroupBox* Equaliser(FrmCtrlControls& c, ChannelIndex ch);
 QGroupBox* Shelving(FrmCtrlControls& c, int s);

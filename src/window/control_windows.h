@@ -43,8 +43,10 @@ public:
     // The window every procedure works on: CtrlWin(CurrentWindow), or nullptr.
     FrmCtrl* Current() const;
 
-private:
+    // A window's unload drops it from its slot: CtrlWin(w) is empty until the next opening.
     void Forget(FrmCtrl* frm);
+
+private:
 
     App& app_;
     QMdiArea* area_;

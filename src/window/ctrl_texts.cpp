@@ -63,8 +63,4 @@ std::string WindowCaption(DevSlot dev, const std::string& presetName) {
 
 std::string CloseWindowTitle(DevSlot dev) { return "ID:" + std::to_string(dev) + " - Close window"; }
 
-std::string UnconnectedRowText(DevSlot dev) {
-    return std::string(" Unconnected    ") + "  ID:" + std::to_string(dev);
-}
-
 } // namespace orvix::ctrl

@@ -1,7 +1,6 @@
 // The fixed texts of the control window: tab and toolbar captions, the lists of its combo boxes,
-// the design texts of its labels, and the texts its life cycle writes (caption, questions, the
-// device list's row of a disconnected device). Also which element of the shared caption arrays
-// (Label1, Label2, Label4) belongs to which block.
+// the design texts of its labels, and the texts its life cycle writes (caption, questions). Also
+// which element of the shared caption arrays (Label1, Label2, Label4) belongs to which block.
 #pragma once
 
 #include <array>
@@ -158,10 +157,10 @@ constexpr int OutputBlockLabel(int k, int block) { return 5 + 5 * k + block; }
 inline constexpr auto DesignInputLabel = std::to_array<std::string_view>({"Input 2", "Input 1"});
 std::string_view InputLabelText(int i, bool digital);
 
-// Texts of the window's life cycle; `dev` is written in decimal.
+// Texts of the window's life cycle; `dev` is written in decimal. (The device list's row of a
+// disconnected device is UnconnectedRowText of link/device_list.h.)
 std::string WindowCaption(DevSlot dev, const std::string& presetName);
 std::string CloseWindowTitle(DevSlot dev);
-std::string UnconnectedRowText(DevSlot dev);
 inline constexpr const char* kAreYouSure = "               Are you sure ? ";
 inline constexpr const char* kUnconnectQuestion = "Do you want unconnect this device, are you sure ? ";
 inline constexpr const char* kUnconnectTitle = "Unconnect device";

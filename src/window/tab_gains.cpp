@@ -28,7 +28,9 @@ QGroupBox* Meter(FrmCtrlControls& c, ChannelIndex ch) {
     QGroupBox* f = build::Frame("");
     c.Frame11.at(At(ch)) = f;
     QGridLayout* g = build::Grid(f);
+    g->setContentsMargins(2, 2, 2, 2);
     g->setVerticalSpacing(3);
+    g->setHorizontalSpacing(3);
     for (int k = ctrl::kLampsPerChannel - 1; k >= 0; --k) {
         const int row = ctrl::kLampsPerChannel - 1 - k;
         auto* lamp = new LampShape;
@@ -46,11 +48,12 @@ QGroupBox* Meter(FrmCtrlControls& c, ChannelIndex ch) {
 
 QGroupBox* Channel(FrmCtrlControls& c, ChannelIndex ch) {
     QGroupBox* f = build::Frame(ctrl::ChannelCaption[At(ch)]);
+    f->setFixedWidth(73);
     c.Frame1.at(At(ch)) = f;
     const blocks::GainControls gain = blocks::MakeGain(c, ch);
     auto* v = new QVBoxLayout(f);
-    v->setContentsMargins(build::kMargin, build::kMargin, build::kMargin, build::kMargin);
     v->setSpacing(4);
+    v->setContentsMargins(2, build::kMargin, 2, build::kMargin);
     v->addWidget(Meter(c, ch));
     v->addWidget(gain.slider, 1, Qt::AlignHCenter);
     auto* text = new QHBoxLayout;
@@ -65,6 +68,7 @@ QGroupBox* Channel(FrmCtrlControls& c, ChannelIndex ch) {
 
 QGroupBox* Master(FrmCtrlControls& c) {
     QGroupBox* f = build::Frame(ctrl::kMasterTitle);
+    f->setFixedWidth(66);
     c.Frame1.at(16) = f;
     c.Slider100 = build::VSlider(kGainByteMax, 60);
     c.Text100 = build::TextBox("", 36);
@@ -94,7 +98,7 @@ QWidget* BuildGainsTab(FrmCtrlControls& c) {
     right->setSpacing(4);
     right->addWidget(Master(c), 1);
     c.Label6 = new QLabel(Q(ctrl::kSelectInput));
-    c.Combo4 = build::List(ctrl::InputSourceText, 72);
+    c.Combo4 = build::List(ctrl::InputSourceText, 66);
     right->addWidget(c.Label6);
     right->addWidget(c.Combo4);
     h->addLayout(right);

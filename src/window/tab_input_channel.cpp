@@ -10,6 +10,8 @@
 
 namespace orvix {
 
+using blocks::kSideColumnWidth;
+
 // Signal order: the noise gate, the equaliser and the two shelving filters on top; below them the
 // gain and delay beside the channel's graph.
 QWidget* BuildInputChannelTab(FrmCtrlControls& c, ChannelIndex ch) {
@@ -30,8 +32,12 @@ QWidget* BuildInputChannelTab(FrmCtrlControls& c, ChannelIndex ch) {
 
     auto* gainDelay = new QVBoxLayout;
     gainDelay->setSpacing(4);
-    gainDelay->addWidget(blocks::Gain(c, ch + kChannelCount), 1);
-    gainDelay->addWidget(blocks::Delay(c, ch + kChannelCount, ctrl::kDelayTitle));
+    QGroupBox* gain = blocks::Gain(c, ch + kChannelCount);
+    QGroupBox* delay = blocks::Delay(c, ch + kChannelCount, ctrl::kDelayTitle);
+    gain->setFixedWidth(kSideColumnWidth);
+    delay->setFixedWidth(kSideColumnWidth);
+    gainDelay->addWidget(gain, 1);
+    gainDelay->addWidget(delay);
 
     g->addLayout(top, 0, 0, 1, 2);
     g->addLayout(gainDelay, 1, 0);

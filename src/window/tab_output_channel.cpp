@@ -10,6 +10,8 @@
 
 namespace orvix {
 
+using blocks::kSideColumnWidth;
+
 // Signal order: routing, limiter, equaliser, shelving and the high-pass and low-pass filters on
 // top; below them the gain and delay beside the channel's graph.
 QWidget* BuildOutputChannelTab(FrmCtrlControls& c, ChannelIndex ch) {
@@ -23,18 +25,27 @@ QWidget* BuildOutputChannelTab(FrmCtrlControls& c, ChannelIndex ch) {
     crossovers->addWidget(blocks::Crossover(c, 2 * o));
     crossovers->addWidget(blocks::Crossover(c, 2 * o + 1));
 
+    // The routing stands above the shelving filter to save width.
+    auto* routingShelf = new QVBoxLayout;
+    routingShelf->setSpacing(4);
+    routingShelf->addWidget(blocks::Routing(c, o));
+    routingShelf->addWidget(blocks::Shelving(c, FirstShelf(ch)), 1);
+
     auto* top = new QHBoxLayout;
     top->setSpacing(4);
-    top->addWidget(blocks::Routing(c, o));
+    top->addLayout(routingShelf);
     top->addWidget(blocks::Dynamics(c, ch));
     top->addWidget(blocks::Equaliser(c, ch), 1);
-    top->addWidget(blocks::Shelving(c, FirstShelf(ch)));
     top->addLayout(crossovers);
 
     auto* gainDelay = new QVBoxLayout;
     gainDelay->setSpacing(4);
-    gainDelay->addWidget(blocks::Gain(c, ch + kChannelCount), 1);
-    gainDelay->addWidget(blocks::Delay(c, ch + kChannelCount, ctrl::kDelayTitle));
+    QGroupBox* gain = blocks::Gain(c, ch + kChannelCount);
+    QGroupBox* delay = blocks::Delay(c, ch + kChannelCount, ctrl::kDelayTitle);
+    gain->setFixedWidth(kSideColumnWidth);
+    delay->setFixedWidth(kSideColumnWidth);
+    gainDelay->addWidget(gain, 1);
+    gainDelay->addWidget(delay);
 
     g->addLayout(top, 0, 0, 1, 2);
     g->addLayout(gainDelay, 1, 0);

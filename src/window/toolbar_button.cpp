@@ -1,13 +1,37 @@
 #include "window/toolbar_button.h"
 
+#include <QFontMetrics>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace orvix {
 
+namespace {
+
+constexpr int kPadding = 10;
+constexpr int kMinWidth = 56;
+
+// The narrowest width that shows the caption on at most two lines, breaking between words.
+int TwoLineWidth(const QFontMetrics& fm, const QString& caption) {
+    const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int best = fm.horizontalAdvance(caption);
+    for (int i = 1; i < words.size(); ++i) {
+        const int first = fm.horizontalAdvance(words.mid(0, i).join(QLatin1Char(' ')));
+        const int second = fm.horizontalAdvance(words.mid(i).join(QLatin1Char(' ')));
+        best = std::min(best, std::max(first, second));
+    }
+    return best;
+}
+
+} // namespace
+
 ToolbarButton::ToolbarButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
-    setFixedSize(kWidthPx, kHeightPx);
     setFocusPolicy(Qt::TabFocus);
+    QFont f = font();
+    f.setPixelSize(11);
+    setFont(f);
+    setFixedSize(std::max(kMinWidth, TwoLineWidth(fontMetrics(), caption) + kPadding), kHeightPx);
 }
 
 void ToolbarButton::paintEvent(QPaintEvent*) {
@@ -17,7 +41,7 @@ void ToolbarButton::paintEvent(QPaintEvent*) {
     opt.text.clear();
     p.drawControl(QStyle::CE_PushButton, opt);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(rect().adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
 } // namespace orvix

@@ -9,12 +9,11 @@ namespace orvix {
 class ToolbarButton : public QPushButton {
     Q_OBJECT
 public:
-    static constexpr int kWidthPx = 76;
     static constexpr int kHeightPx = 30;
 
     ToolbarButton(const QString& caption, QWidget* parent = nullptr);
 
-    QSize sizeHint() const override { return {kWidthPx, kHeightPx}; }
+    QSize sizeHint() const override { return size(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
