@@ -23,6 +23,10 @@ struct WindowTable {
     int OpenWindows = -1;  // open windows minus one
 
     static constexpr bool IsSlot(int w) { return w >= 0 && w < kWindowCount; }
+    // The device of the current window, WinTab(CurrentWindow).DevSlot; -1 for a slot out of range.
+    int CurrentDevSlot() const {
+        return IsSlot(CurrentWindow) ? WinTab[static_cast<std::size_t>(CurrentWindow)].DevSlot : -1;
+    }
     // The first slot whose handle is `hwnd`, or -1.
     int SlotOfHandle(std::uintptr_t hwnd) const {
         for (int i = 0; i < kWindowCount; ++i)

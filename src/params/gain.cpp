@@ -1,0 +1,1 @@
+#include "params/block_procedures.h"
