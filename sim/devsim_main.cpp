@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/com_port_name.h"
+#include "common/tables.h"
 #include "sim/sim_bus.h"
 
 namespace {
@@ -101,7 +102,17 @@ bool SetUpBus(const Options& o, SimBus& bus) {
     }
     for (const int id : o.ids) {
         auto& dev = bus.AddDevice(static_cast<std::uint8_t>(id));
-        if (!running.empty()) std::copy(running.begin(), running.end(), dev.running.begin());
+        // Unless told otherwise a device runs its factory settings under that preset name.
+        if (running.empty())
+            std::copy(orvix::FactoryImage.begin(), orvix::FactoryImage.end(), dev.running.begin());
+        else
+            std::copy(running.begin(), running.end(), dev.running.begin());
+        const std::string preset = "Factory Preset";
+        for (int c = 0; c < orvix::reg::kNameLength; ++c) {
+            const auto k = static_cast<std::size_t>(c);
+            dev.memory.at(orvix::reg::RegCurrentPresetName + k) =
+                k < preset.size() ? static_cast<std::uint8_t>(preset[k]) : ' ';
+        }
         // The device name register holds 16 characters, blank-padded.
         const auto it = o.names.find(id);
         const std::string name = it == o.names.end() ? std::string() : it->second;

@@ -44,3 +44,68 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 } // namespace orvix
+
+namespace orvix {
+
+namespace {
+
+constexpr char kNoByte = '?';
+
+// The code point of the UTF-8 sequence at text[i], and its length; length 0 when malformed.
+struct Decoded {
+    char32_t cp = 0;
+    std::size_t length = 0;
+};
+
+Decoded DecodeUtf8(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t n = 0;
+    char32_t cp = 0;
+    if (lead < 0x80) return {lead, 1};
+    if (lead >= 0xC2 && lead <= 0xDF) { n = 2; cp = lead & 0x1F; }
+    else if (lead >= 0xE0 && lead <= 0xEF) { n = 3; cp = lead & 0x0F; }
+    else if (lead >= 0xF0 && lead <= 0xF4) { n = 4; cp = lead & 0x07; }
+    else return {};
+    if (i + n > text.size()) return {};
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return {};
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF are malformed.
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+        return {};
+    return {cp, n};
+}
+
+char Cp1252Byte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (std::size_t k = 0; k < kHighControls.size(); ++k)
+        if (kHighControls[k] == cp) return static_cast<char>(0x80 + k);
+    return kNoByte;
+}
+
+} // namespace
+
+std::string Utf8ToCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Decoded d = DecodeUtf8(utf8, i);
+        if (d.length == 0) {
+            out.push_back(kNoByte);
+            ++i;
+            continue;
+        }
+        out.push_back(Cp1252Byte(d.cp));
+        i += d.length;
+    }
+    return out;
+}
+
+std::string Cp1252DisplayText(std::string_view bytes) {
+    return Cp1252ToUtf8(bytes.substr(0, bytes.find('\0')));
+}
+
+} // namespace orvix

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "common/code_page.h"
+#include "common/qt_font.h"
 #include "common/twips.h"
 #include "startup/MDIFrmMain.h"
 #include "window/control_windows.h"
@@ -52,11 +53,13 @@ FrmSearchNet::FrmSearchNet(App& app, ControlWindows* windows, DeviceList::Pause 
       list_(app, *this, std::move(pause), [this](DevSlot id) {
           if (windows_) windows_->CloseWindowOfDevice(id);
       }) {
+    UseWindowFont(*this);
     setWindowTitle(QStringLiteral(" List ID"));
     setFixedSize(Px(2145), Px(8745));
 
     MSFlexGrid1->setGeometry(TwipsRect(120, 360, 1935, 7695));
     MSFlexGrid1->setColumnCount(1);
+    MSFlexGrid1->setWordWrap(false);
     MSFlexGrid1->horizontalHeader()->hide();
     MSFlexGrid1->verticalHeader()->hide();
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -136,7 +139,7 @@ void FrmSearchNet::SetRowText(int row, const std::string& text) {
         item = new QTableWidgetItem();
         MSFlexGrid1->setItem(row, 0, item);
     }
-    item->setText(QString::fromStdString(Cp1252ToUtf8(text)));
+    item->setText(QString::fromStdString(Cp1252DisplayText(text)));
 }
 
 void FrmSearchNet::RepaintGrid() { MSFlexGrid1->viewport()->repaint(); }

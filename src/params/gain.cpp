@@ -1,1 +1,61 @@
+// Channel gain, shown and set on both of its control sets, and the master gain.
+#include <QLineEdit>
+#include <QSlider>
+
+#include "common/number_text.h"
+#include "common/qt_controls.h"
+#include "common/tables.h"
+#include "params/block_controls.h"
 #include "params/block_procedures.h"
+#include "params/block_texts.h"
+#include "params/conversions.h"
+#include "window/FrmCtrl.h"
+#include "window/click_label.h"
+
+namespace orvix {
+
+using namespace blocks;
+
+void SetGain(App& app, FrmCtrl& frm, int Index) {
+    const int dev = CurrentDev(app);
+    if (dev < 0 || Index < 0 || Index >= kDoubled) return;
+    const int k = Index;
+    const ChannelIndex ch = k % kChannelCount;
+    const int m = MirrorControl(k);
+    QSlider& slider = *frm.Slider1[At(k)];
+    QLineEdit& text = *frm.Text1[At(k)];
+    SetText(text, GainText(DeviceValueFromSlider(kGainByteMax, slider.value())));
+
+    // A slider raises its event for the user's moves only, so the other copy is written without
+    // Loading and starts no second request.
+    frm.Text1[At(m)]->setText(text.text());
+    SetSliderValue(*frm.Slider1[At(m)], slider.value());
+
+    app.state.params.DevRec[At(dev)].Gain[At(ch)] = ParseNumber(TextOf(text)).value_or(0);
+    const int b = DeviceValueFromSlider(kGainByteMax, slider.value());
+    app.state.params.DevImage[At(dev)].ParamImage(AddrGain[At(ch)] + GainRec::Gain) = Byte(b);
+    SetTip(*frm.Label100[At(GainTipLabel[At(ch)])], GainTip(TextOf(text)));
+
+    DataBytes d{};
+    d[0] = Byte(ch);
+    d[7] = Byte(b);
+    app.link.SendCommand(dev, CmdGain, d);
+}
+
+void SetMasterGain(App& app, FrmCtrl& frm) {
+    const int dev = CurrentDev(app);
+    if (dev < 0) return;
+    QSlider& slider = *frm.Slider100;
+    QLineEdit& text = *frm.Text100;
+    SetText(text, GainText(DeviceValueFromSlider(kGainByteMax, slider.value())));
+    app.state.params.DevRec[At(dev)].MasterGain = ParseNumber(TextOf(text)).value_or(0);
+    const int b = DeviceValueFromSlider(kGainByteMax, slider.value());
+    app.state.params.DevImage[At(dev)].ParamImage(layout::kMasterRec) = Byte(b);
+    for (const int label : MasterTipLabels) SetTip(*frm.Label100[At(label)], GainTip(TextOf(text)));
+
+    DataBytes d{};
+    d[7] = Byte(b);
+    app.link.SendCommand(dev, CmdMasterGain, d);
+}
+
+} // namespace orvix

@@ -1,1 +1,91 @@
+// The equaliser bands of the current window's device: a band's gain, bandwidth and frequency with
+// its marker in the channel's graph, a flat equaliser, and the markers shown or hidden.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSlider>
+
+#include "common/number_text.h"
+#include "common/qt_controls.h"
+#include "common/tables.h"
 #include "params/block_procedures.h"
+#include "params/conversions.h"
+#include "params/peq_values.h"
+#include "startup/app.h"
+#include "window/FrmCtrl.h"
+#include "window/band_marker.h"
+#include "window/build_helpers.h"
+#include "window/click_label.h"
+#include "window/pending_procedures.h"
+#include "window/up_down.h"
+
+namespace orvix {
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// The request that follows holds the interface, so the new text is painted now.
+void ShowText(QLineEdit& box, const std::string& text) {
+    box.setText(QString::fromStdString(text));
+    box.repaint();
+}
+
+} // namespace
+
+void SetPeqBand(App& app, FrmCtrl& frm, int Index) {
+    const BandIndex b = Index;
+    const DevSlot dev = app.state.windows.CurrentDevSlot();
+    if (!IsBandIndex(b) || !IsDevSlot(dev) || frm.IsClosed()) return;
+    // The callers leave a number in the frequency box; should they not, nothing changes.
+    const auto typed = ParseNumber(frm.Text4[At(b)]->text().toStdString());
+    if (!typed) return;
+
+    const peq::Shown gain = peq::BandGain(frm.Slider2[At(b)]->value());
+    ShowText(*frm.Text3[At(b)], gain.Text);
+    const peq::Shown width = peq::Bandwidth(frm.UpDown3[At(b)]->Value());
+    ShowText(*frm.Text5[At(b)], width.Text);
+    const peq::Shown freq = peq::SnappedFreq(*typed);
+    ShowText(*frm.Text4[At(b)], freq.Text);
+
+    DevRec& rec = app.state.params.DevRec[At(dev)];
+    rec.PeqGain[At(b)] = gain.Value;
+    rec.PeqFreq[At(b)] = freq.Value;
+    rec.PeqBandwidth[At(b)] = width.Value;
+
+    BandMarker& marker = *frm.Label5[At(b)];
+    marker.move(peq::MarkerPixels(peq::MarkerLeft(freq.Value)), peq::MarkerPixels(peq::MarkerTop(gain.Value)));
+
+    const ChannelIndex ch = BandChannel(b).Channel;
+    if (IsInputChannel(ch))
+        frm.Label100[At(peq::PeqSummaryLabel(ch))]->setToolTip(build::Q(peq::PeqSummary(rec, ch)));
+
+    const DataBytes d = peq::StoreBand(app.state.params.DevImage[At(dev)], b,
+                                       DeviceValueFromSlider(kPeqGainByteMax, frm.Slider2[At(b)]->value()),
+                                       NearestFreqIndex(rec.PeqFreq[At(b)]), frm.UpDown3[At(b)]->Value());
+    app.link.SendCommand(dev, CmdPeq, d);
+}
+
+void FlatPeq(App& app, FrmCtrl& frm, int Index) {
+    const ChannelIndex ch = Index;
+    if (!IsChannelIndex(ch) || frm.IsClosed()) return;
+    const BandIndex first = FirstBand(ch);
+    for (BandIndex b = first; b < first + BandCount(ch); ++b) {
+        SetSliderValue(*frm.Slider2[At(b)], peq::kFlatSliderPos);
+        SetPeqBand(app, frm, b);
+        // A failed request has closed the window: its remaining bands are left as they are.
+        if (frm.IsClosed()) return;
+        RecalcPeqBand(app, frm, b);
+    }
+}
+
+void ShowBandCursors(App& app, FrmCtrl& frm, int Index) {
+    const ChannelIndex ch = Index;
+    const DevSlot dev = app.state.windows.CurrentDevSlot();
+    if (!IsChannelIndex(ch) || !IsDevSlot(dev) || frm.IsClosed()) return;
+    const bool show = frm.Check3[At(ch)]->isChecked();
+    const BandIndex first = FirstBand(ch);
+    for (BandIndex b = first; b < first + BandCount(ch); ++b) frm.Label5[At(b)]->setVisible(show);
+    app.state.params.DevImage[At(dev)].ViewBlock(view::ShowCursor(ch)) = show ? 1 : 0;
+}
+
+} // namespace orvix

@@ -1,1 +1,54 @@
+// The shelving filters of the current window's device: gain, frequency and type of one filter.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+
+#include "common/number_text.h"
+#include "common/tables.h"
 #include "params/block_procedures.h"
+#include "params/conversions.h"
+#include "params/peq_values.h"
+#include "startup/app.h"
+#include "window/FrmCtrl.h"
+
+namespace orvix {
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// The request that follows holds the interface, so the new text is painted now.
+void ShowText(QLineEdit& box, const std::string& text) {
+    box.setText(QString::fromStdString(text));
+    box.repaint();
+}
+
+} // namespace
+
+void SetShelving(App& app, FrmCtrl& frm, int Index) {
+    const ShelfIndex s = Index;
+    const DevSlot dev = app.state.windows.CurrentDevSlot();
+    if (!IsShelfIndex(s) || !IsDevSlot(dev) || frm.IsClosed()) return;
+    // The callers leave a number in the frequency box and a type chosen (the window's fill
+    // chooses one); should they not, nothing changes.
+    const int type = frm.Combo1[At(s)]->currentIndex();
+    const auto typed = ParseNumber(frm.Text7[At(s)]->text().toStdString());
+    if (type < 0 || !typed) return;
+
+    const peq::Shown gain = peq::ShelfGain(frm.Slider3[At(s)]->value());
+    ShowText(*frm.Text6[At(s)], gain.Text);
+    const peq::Shown freq = peq::SnappedFreq(*typed);
+    ShowText(*frm.Text7[At(s)], freq.Text);
+
+    DevRec& rec = app.state.params.DevRec[At(dev)];
+    rec.ShelfType[At(s)] = type;
+    rec.ShelfFreq[At(s)] = freq.Value;
+    rec.ShelfGain[At(s)] = gain.Value;
+
+    const DataBytes d = peq::StoreShelf(app.state.params.DevImage[At(dev)], s,
+                                        DeviceValueFromSlider(kShelfGainByteMax, frm.Slider3[At(s)]->value()),
+                                        NearestFreqIndex(rec.ShelfFreq[At(s)]), type);
+    app.link.SendCommand(dev, CmdShelf, d);
+}
+
+} // namespace orvix

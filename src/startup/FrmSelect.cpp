@@ -15,6 +15,7 @@
 
 #include "common/platform.h"
 #include "common/qt_controls.h"
+#include "common/qt_font.h"
 #include "common/twips.h"
 #include "common/types.h"
 #include "startup/app.h"
@@ -81,6 +82,7 @@ static_assert(std::size(kKinds) == std::tuple_size_v<decltype(FrmSelect::Option1
 } // namespace
 
 FrmSelect::FrmSelect(App& app, QWidget* parent) : QDialog(parent), app_(app) {
+    UseWindowFont(*this);
     setWindowTitle(QStringLiteral("Select"));
     // Fixed tool-window border: a title and a close box, no minimize or maximize, no task bar entry.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

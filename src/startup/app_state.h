@@ -44,6 +44,8 @@ struct AppState {
     CtrlState ctrl;
     // Input source last known per device (0 analog, 1 digital).
     std::array<int, kDevCount> SavedSource{};
+    // The names of each device's channels as last applied (UTF-8), kept for the program's run.
+    std::array<std::array<std::string, kChannelCount>, kDevCount> ChanName{};
 };
 
 } // namespace orvix

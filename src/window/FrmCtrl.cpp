@@ -10,11 +10,13 @@
 #include <QVBoxLayout>
 
 #include "common/code_page.h"
+#include "common/qt_font.h"
 #include "common/twips.h"
 #include "link/device_list.h"
 #include "startup/app.h"
 #include "window/build_helpers.h"
 #include "window/control_windows.h"
+#include "window/ctrl_events.h"
 #include "window/device_list_view.h"
 #include "window/click_label.h"
 #include "window/pending_procedures.h"
@@ -36,9 +38,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 FrmCtrl::FrmCtrl(App& app, ControlWindows& owner, std::uintptr_t handle, QWidget* parent)
     : QWidget(parent), app_(app), owner_(owner), handle_(handle) {
-    QFont f = font();
-    f.setPixelSize(11);
-    setFont(f);
+    UseWindowFont(*this);
     setWindowTitle(Q(ctrl::kDesignCaption));
     // The controls need 10920 x 8220 twips; a window made smaller (only a maximized one can be)
     // scrolls them instead of squeezing them.
@@ -59,6 +59,7 @@ FrmCtrl::FrmCtrl(App& app, ControlWindows& owner, std::uintptr_t handle, QWidget
     outer->addWidget(scroll);
     Timer1 = new QTimer(this);  // no interval until the load sets one
     connect(Timer1, &QTimer::timeout, this, &FrmCtrl::Timer1_Timer);
+    WireEvents(app_, owner_, *this);
 }
 
 void FrmCtrl::BuildToolbar(QWidget* body) {
@@ -144,7 +145,7 @@ void FrmCtrl::Form_Load() {
     Timer1->start();
     s.link.LinkIdle = true;
     setWindowTitle(QString::fromStdString(
-        ctrl::WindowCaption(dev, Cp1252ToUtf8(s.params.DevRec[d].CurrentPresetName))));
+        ctrl::WindowCaption(dev, Cp1252DisplayText(s.params.DevRec[d].CurrentPresetName))));
     loaded_ = true;
     if (DeviceListView* list = owner_.DeviceList()) list->HideLoadingLabel();
 }

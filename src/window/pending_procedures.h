@@ -28,4 +28,24 @@ void ShowFrmEditLabel(App& app, FrmCtrl& frm);
 void ShowFrmCopyIn(App& app, FrmCtrl& frm);
 void ShowFrmCopyOut(App& app, FrmCtrl& frm);
 
+// Curves of one block, recomputed and redrawn after the block changed: equaliser band Index
+// 0..43, shelving filter Index 0..9, crossover filter Index 0..11.
+void RecalcPeqBand(App& app, FrmCtrl& frm, int Index);
+void RecalcShelving(App& app, FrmCtrl& frm, int Index);
+void RecalcCrossover(App& app, FrmCtrl& frm, int Index);
+
+// Graph views: view option Index = 3o + m (output o 0..5, mode m 0..2), and the "View Out" check
+// box w (0..4) on the tab of output t (0..5).
+void SelectViewMode(App& app, FrmCtrl& frm, int Index);
+void ShowOverlay(App& app, FrmCtrl& frm, int t, int w);
+// The graph view mode of output o (0 "Out only", 1 "Out + InputA", 2 "Out + InputB"); shared by
+// all windows. 0 for every output until the view options keep their own.
+int ViewMode(const App& app, OutputIndex o);
+
+// Drag of equaliser marker Index 0..43: button and shift as the mouse reports them, x and y the
+// mouse position in twips relative to the marker's own top left corner.
+void MarkerMouseDown(App& app, FrmCtrl& frm, int Index, int button, int shift, double x, double y);
+void MarkerMouseMove(App& app, FrmCtrl& frm, int Index, int button, int shift, double x, double y);
+void MarkerMouseUp(App& app, FrmCtrl& frm, int Index, int button, int shift, double x, double y);
+
 } // namespace orvix
