@@ -5,12 +5,7 @@
 #include <vector>
 
 #include "link/exchange.h"
-#include "sim/sim_bus.h"
-#include "support/fake_clock.h"
-#include "support/fake_message_pump.h"
-#include "support/fake_program_end.h"
-#include "support/fake_serial_port.h"
-#include "support/scripted_prompter.h"
+#include "support/fake_platform.h"
 
 namespace orvix {
 namespace {
@@ -25,7 +20,7 @@ struct RecordingSink : LinkFailureSink {
     std::vector<int> rows, closed;
 };
 
-class ExchangeTest : public ::testing::Test {
+class ExchangeTest : public ::testing::Test, protected test::FakePlatform {
 protected:
     ExchangeTest() {
         bus.AddDevice(5);
@@ -42,15 +37,9 @@ protected:
         return w;
     }
 
-    sim::SimBus bus;
-    test::FakeClock clock;
-    test::FakeSerialPort port{bus, clock};
-    test::ScriptedPrompter prompter;
-    test::FakeProgramEnd programEnd;
-    test::FakeMessagePump pump;
     LinkState state;
     DeviceListState devices;
-    Link link{state, devices, LinkServices{port, clock, prompter, programEnd, pump}};
+    Link link{state, devices, Services()};
     RecordingSink sink;
 
 private:

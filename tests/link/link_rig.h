@@ -6,13 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "sim/sim_bus.h"
 #include "startup/app.h"
-#include "support/fake_clock.h"
-#include "support/fake_message_pump.h"
-#include "support/fake_program_end.h"
-#include "support/fake_serial_port.h"
-#include "support/scripted_prompter.h"
+#include "support/fake_platform.h"
 
 namespace orvix::test {
 
@@ -41,7 +36,7 @@ private:
     int writes_ = 0;
 };
 
-struct LinkRig {
+struct LinkRig : FakePlatform {
     LinkRig() {
         app.state.select.InitCfg.CommPort = 1;
         app.link.OpenComPort(1);
@@ -51,13 +46,7 @@ struct LinkRig {
     // Every request frame seen on the line, in order.
     const std::vector<RequestFrame>& Frames() const { return bus.FrameLog(); }
 
-    sim::SimBus bus;
-    FakeClock clock;
-    FakeSerialPort port{bus, clock};
     HookedPort hooked{port};
-    ScriptedPrompter prompter;
-    FakeProgramEnd programEnd;
-    FakeMessagePump pump;
     App app{LinkServices{hooked, clock, prompter, programEnd, pump}};
 };
 

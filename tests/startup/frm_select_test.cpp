@@ -25,11 +25,7 @@
 #include "sim/sim_bus.h"
 #include "startup/app.h"
 #include "startup/temp_folder.h"
-#include "support/fake_clock.h"
-#include "support/fake_message_pump.h"
-#include "support/fake_program_end.h"
-#include "support/fake_serial_port.h"
-#include "support/scripted_prompter.h"
+#include "support/fake_platform.h"
 
 namespace orvix {
 namespace {
@@ -60,7 +56,7 @@ Bytes Concat(Bytes a, const Bytes& b) {
     return a;
 }
 
-class FrmSelectTest : public test::TempFolderTest {
+class FrmSelectTest : public test::TempFolderTest, protected test::FakePlatform {
 protected:
     // Loads the dialog on the files now in `appPath` and shows it, as the splash's exec() does.
     FrmSelect& Open(const fs::path& appPath, bool show = true) {
@@ -90,13 +86,7 @@ protected:
 
     const SelectState& sel() const { return app.state.select; }
 
-    sim::SimBus bus;
-    test::FakeClock clock;
-    test::FakeSerialPort port{bus, clock};
-    test::ScriptedPrompter prompter;
-    test::FakeProgramEnd programEnd;
-    test::FakeMessagePump pump;
-    App app{LinkServices{port, clock, prompter, programEnd, pump}};
+    App app{Services()};
     std::unique_ptr<FrmSelect> dlg;
 };
 

@@ -26,11 +26,7 @@
 #include "startup/program.h"
 #include "startup/resolution.h"
 #include "startup/temp_folder.h"
-#include "support/fake_clock.h"
-#include "support/fake_message_pump.h"
-#include "support/fake_program_end.h"
-#include "support/fake_serial_port.h"
-#include "support/scripted_prompter.h"
+#include "support/fake_platform.h"
 
 namespace orvix {
 namespace {
@@ -60,7 +56,7 @@ void ExpectExitQuestion(const ShownBox& box) {
     ExpectBox(box, "               Are you sure ? ", "Exit", MsgButtons::YesNo, MsgAnswer::No);
 }
 
-class StartupFlowTest : public test::TempFolderTest {
+class StartupFlowTest : public test::TempFolderTest, protected test::FakePlatform {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
@@ -99,13 +95,7 @@ protected:
         return std::vector<int>(d.FoundId.begin(), d.FoundId.begin() + d.LastFound + 1);
     }
 
-    sim::SimBus bus;
-    test::FakeClock clock;
-    test::FakeSerialPort port{bus, clock};
-    test::ScriptedPrompter prompter;
-    test::FakeProgramEnd programEnd;
-    test::FakeMessagePump pump;
-    Program program{LinkServices{port, clock, prompter, programEnd, pump}};
+    Program program{Services()};
     App& app = program.app;
     MDIFrmMain& mainWindow = program.mainWindow;
 
