@@ -22,6 +22,7 @@
 
 #include "common/com_port_name.h"
 #include "common/tables.h"
+#include "sim/id_list.h"
 #include "sim/sim_bus.h"
 
 namespace {
@@ -45,21 +46,6 @@ struct Options {
     std::string logFile;
 };
 
-bool ParseIds(const std::string& text, std::vector<int>& ids) {
-    ids.clear();
-    std::size_t pos = 0;
-    while (pos <= text.size()) {
-        const std::size_t comma = std::min(text.find(',', pos), text.size());
-        const std::string item = text.substr(pos, comma - pos);
-        char* end = nullptr;
-        const long id = std::strtol(item.c_str(), &end, 10);
-        if (item.empty() || *end != '\0' || id < 0 || id > 255) return false;
-        ids.push_back(static_cast<int>(id));
-        pos = comma + 1;
-    }
-    return !ids.empty();
-}
-
 bool ParseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -71,11 +57,11 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.com = std::atoi(value.c_str());
             if (o.com < 1) return false;
         } else if (arg == "--ids") {
-            if (!ParseIds(value, o.ids)) return false;
+            if (!orvix::sim::ParseIdList(value, 255, o.ids)) return false;
         } else if (arg == "--name") {
             const std::size_t eq = value.find('=');
             std::vector<int> id;
-            if (eq == std::string::npos || !ParseIds(value.substr(0, eq), id) || id.size() != 1)
+            if (eq == std::string::npos || !orvix::sim::ParseIdList(value.substr(0, eq), 255, id) || id.size() != 1)
                 return false;
             o.names[id[0]] = value.substr(eq + 1);
         } else if (arg == "--running") {

@@ -10,7 +10,9 @@
 #include <system_error>
 #include <vector>
 
+#include "common/types.h"
 #include "link/speakers_file.h"
+#include "sim/id_list.h"
 #include "startup/config_files.h"
 
 namespace {
@@ -27,21 +29,6 @@ struct Options {
     std::vector<int> ids{1};
 };
 
-bool ParseIds(const std::string& text, std::vector<int>& ids) {
-    ids.clear();
-    std::size_t pos = 0;
-    while (pos <= text.size()) {
-        const std::size_t comma = std::min(text.find(',', pos), text.size());
-        const std::string item = text.substr(pos, comma - pos);
-        char* end = nullptr;
-        const long id = std::strtol(item.c_str(), &end, 10);
-        if (item.empty() || *end != '\0' || !orvix::IsDevSlot(static_cast<int>(id))) return false;
-        ids.push_back(static_cast<int>(id));
-        pos = comma + 1;
-    }
-    return !ids.empty();
-}
-
 bool ParseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -53,7 +40,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.com = std::atoi(value.c_str());
             if (o.com < 1 || o.com > orvix::kMaxCommPort) return false;
         } else if (arg == "--ids") {
-            if (!ParseIds(value, o.ids)) return false;
+            if (!orvix::sim::ParseIdList(value, orvix::kMaxDevId, o.ids)) return false;
         } else {
             return false;
         }
