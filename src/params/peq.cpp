@@ -53,7 +53,7 @@ void SetPeqBand(App& app, FrmCtrl& frm, int Index) {
     rec.PeqBandwidth[At(b)] = width.Value;
 
     BandMarker& marker = *frm.Label5[At(b)];
-    marker.move(peq::MarkerPixels(peq::MarkerLeft(freq.Value)), peq::MarkerPixels(peq::MarkerTop(gain.Value)));
+    marker.SetTwips(peq::MarkerLeft(freq.Value), peq::MarkerTop(gain.Value));
 
     const ChannelIndex ch = BandChannel(b).Channel;
     if (IsInputChannel(ch))

@@ -13,6 +13,7 @@
 #include "common/qt_font.h"
 #include "common/twips.h"
 #include "params/channel_names.h"
+#include "presets/lock_state.h"
 #include "startup/app.h"
 #include "window/FrmCtrl.h"
 #include "window/click_label.h"
@@ -63,6 +64,8 @@ FrmEditLabel::FrmEditLabel(App& app, FrmCtrl& frm, QWidget* parent)
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
     BuildControls();
     Form_Load();
+    // Built afresh at each opening, so it takes the device's lock state here.
+    ApplyLockStateToNames(app_, *this);
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 

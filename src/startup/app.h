@@ -2,6 +2,7 @@
 // of orvix_ui take an App& and call into core through it.
 #pragma once
 
+#include "common/file_chooser.h"
 #include "link/exchange.h"
 #include "startup/app_state.h"
 
@@ -16,6 +17,8 @@ public:
     AppState state;
     LinkServices io;
     Link link;
+    // The preset file dialog. Left null, the preset procedures use the Qt dialog; a test sets a fake.
+    FileChooser* fileChooser = nullptr;
 };
 
 } // namespace orvix

@@ -261,8 +261,7 @@ void FrmCtrl::UnconnectDevice() {
 
 void FrmCtrl::Timer1_Timer() {
     if (closed_) return;
-    // A tick that arrives while an exchange waits (a probe lets timers run) must not start another.
-    if (app_.state.link.ExchangeInProgress) return;
+    // Sends nothing while an exchange waits (a probe lets timers run), and sets the interval.
     PollMeters(app_, *this);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "params/peq_values.h"
+
 namespace orvix {
 
 BandMarker::BandMarker(const QString& caption, QWidget* graph) : QLabel(caption, graph) {
@@ -16,6 +18,12 @@ BandMarker::BandMarker(const QString& caption, QWidget* graph) : QLabel(caption,
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
     setCursor(Qt::SizeAllCursor);
+}
+
+void BandMarker::SetTwips(float left, float top) {
+    leftTwips_ = left;
+    topTwips_ = top;
+    move(peq::MarkerPixels(left), peq::MarkerPixels(top));
 }
 
 void BandMarker::mousePressEvent(QMouseEvent* e) { emit MouseDown(e->button(), e->position().toPoint()); }

@@ -15,6 +15,16 @@ public:
 
     BandMarker(const QString& caption, QWidget* graph);
 
+    // The edges in twips inside the graph. The widget stands at the nearest whole pixels, but a
+    // drag goes on from the twips, so that no rounding adds up along the way.
+    float LeftTwips() const { return leftTwips_; }
+    float TopTwips() const { return topTwips_; }
+    void SetTwips(float left, float top);
+
+    // Held down by the mouse, and moved since it was pressed.
+    bool Dragging = false;
+    bool Moved = false;
+
 signals:
     void MouseDown(Qt::MouseButton button, QPoint pos);
     void MouseMove(Qt::MouseButtons buttons, QPoint pos);
@@ -24,6 +34,10 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    float leftTwips_ = 0;
+    float topTwips_ = 0;
 };
 
 } // namespace orvix

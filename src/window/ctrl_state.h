@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/types.h"
+#include "window/curve_store.h"
 
 namespace orvix {
 
@@ -25,6 +26,8 @@ struct CtrlState {
     std::array<MeterRow, kDevCount> LastMeter{};
     std::array<FlagRow, kDevCount> LimitFlag{};
     std::array<FlagRow, kDevCount> LastLimitFlag{};
+
+    GraphState Graph;  // the response curves of every slot, the overlays and view modes
 };
 
 } // namespace orvix

@@ -21,15 +21,25 @@ GraphPicture::GraphPicture(QWidget* parent)
     surface_.fill(Qt::transparent);
 }
 
+GraphPicture::~GraphPicture() = default;
+
+void GraphPicture::EndDrawing() const { painter_.reset(); }
+
+const QImage& GraphPicture::Surface() const {
+    EndDrawing();
+    return surface_;
+}
+
 void GraphPicture::Clear() {
+    EndDrawing();
     surface_.fill(Qt::transparent);
     update();
 }
 
 void GraphPicture::LineTo(int x, int y) {
-    QPainter p(&surface_);
-    p.setPen(fore_);
-    p.drawLine(at_, QPoint(x, y));
+    if (!painter_) painter_ = std::make_unique<QPainter>(&surface_);
+    if (painter_->pen().color() != fore_) painter_->setPen(fore_);
+    painter_->drawLine(at_, QPoint(x, y));
     at_ = QPoint(x, y);
     update();
 }
@@ -73,6 +83,7 @@ QImage GraphPicture::Background() {
 
 void GraphPicture::paintEvent(QPaintEvent*) {
     static const QImage background = Background();
+    EndDrawing();
     QPainter p(this);
     p.drawImage(0, 0, background);
     p.drawImage(0, 0, surface_);

@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <memory>
+
+class QPainter;
 
 namespace orvix {
 
@@ -21,12 +24,13 @@ public:
     static constexpr double kPxPerDb = 191.0 / 60.0;
 
     explicit GraphPicture(QWidget* parent = nullptr);
+    ~GraphPicture() override;
 
     void Clear();
     void SetForeColor(const QColor& c) { fore_ = c; }
     void MoveToEx(int x, int y) { at_ = QPoint(x, y); }
     void LineTo(int x, int y);
-    const QImage& Surface() const { return surface_; }
+    const QImage& Surface() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -34,7 +38,12 @@ protected:
 private:
     static QImage Background();
 
+    // Segments of one curve are drawn through one painter, kept open until the surface is shown,
+    // read or cleared.
+    void EndDrawing() const;
+
     QImage surface_;
+    mutable std::unique_ptr<QPainter> painter_;
     QColor fore_ = Qt::black;
     QPoint at_;
 };

@@ -36,6 +36,13 @@ QString Q(const char* s) { return QString::fromUtf8(s); }
 class BlocksCTest : public test::CtrlRig {
 protected:
     void SetUp() override {
+        // The window shows the output names of its device's image, up to a code 0: these show
+        // "Out1".."Out6".
+        for (int o = 0; o < 6; ++o) {
+            const std::uint8_t name[6] = {'O', 'u', 't', static_cast<std::uint8_t>('1' + o), 0, 0};
+            const int at = AddrName[static_cast<std::size_t>(o + 2)];
+            for (int j = 0; j < 6; ++j) Image().ParamImage(at + j) = name[j];
+        }
         frm = Open(kDev);
         // The window's own event wiring carries the clicks to the procedures.
         ASSERT_TRUE(frm);
@@ -427,10 +434,11 @@ TEST_F(BlocksCTest, AFailedNameRequestStopsBeforeThatOutputsCaptions) {
     ExpectFailureReported();  // no later output was tried
     for (int j = 0; j < 6; ++j) EXPECT_EQ(Image().ParamImage(186 + j), 0x20);  // Out 1 is stored
     EXPECT_EQ(frm->Label300[1]->text(), "Right");  // the inputs came before it
+    // As the window's load named them.
     EXPECT_EQ(frm->Label300[2]->text(), "Out1");
-    EXPECT_EQ(frm->SSTab1->tabText(2), "Out 1");
-    EXPECT_EQ(frm->Option2[1]->text(), "Out + InputA");
-    EXPECT_EQ(frm->Check4[0]->text(), "View Out2");
+    EXPECT_EQ(frm->SSTab1->tabText(2), "Out1");
+    EXPECT_EQ(frm->Option2[1]->text(), "Out + In A");
+    EXPECT_EQ(frm->Check4[0]->text(), "Out2");
 }
 
 } // namespace

@@ -23,6 +23,16 @@ using Frames = std::vector<RequestFrame>;
 
 class FrmEditLabelTest : public test::CtrlRig {
 protected:
+    // A window shows the output names of its device's image, up to a code 0: device 4's window
+    // shows "Out1".."Out6".
+    FrmEditLabelTest() {
+        for (int o = 0; o < 6; ++o) {
+            const std::uint8_t name[6] = {'O', 'u', 't', static_cast<std::uint8_t>('1' + o), 0, 0};
+            const int at = AddrName[static_cast<std::size_t>(o + 2)];
+            for (int j = 0; j < 6; ++j) app.state.params.DevImage[4].ParamImage(at + j) = name[j];
+        }
+    }
+
     // Runs `inside` on the modal dialog once it is shown, while `open` is running.
     void WhileShown(const std::function<void()>& open, const std::function<void(FrmEditLabel&)>& inside) {
         bool ran = false;

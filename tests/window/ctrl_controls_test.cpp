@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "params/param_indexes.h"
 #include "window/band_marker.h"
@@ -48,9 +49,10 @@ QStringList List(std::initializer_list<const char*> texts) {
 
 class CtrlControlsTest : public test::CtrlRig {
 protected:
+    // The window as built, before a load fills its controls from a device's image.
     void SetUp() override {
-        frm = Open(1);
-        ASSERT_NE(frm, nullptr);
+        built = std::make_unique<FrmCtrl>(app, controls, 998);
+        frm = built.get();
     }
     // The tab whose page holds w, or -1.
     int TabOf(const QWidget* w) const {
@@ -59,6 +61,7 @@ protected:
         return -1;
     }
 
+    std::unique_ptr<FrmCtrl> built;
     FrmCtrl* frm = nullptr;
 };
 

@@ -62,6 +62,8 @@ TEST_F(CtrlLoadTest, InputLabelsShowTheDevicesSource) {
     DevSlot dev = 1;
     for (const Case& c : cases) {
         app.state.params.DevRec[static_cast<std::size_t>(dev)].InputSource = c.digital;
+        // The load takes the source from the flags byte as read from the device (bit 4).
+        app.state.params.DevImage[static_cast<std::size_t>(dev)].RegMirror(reg::RegFlags) = c.digital ? 16 : 0;
         FrmCtrl* frm = Open(dev);
         ASSERT_NE(frm, nullptr);
         EXPECT_EQ(frm->Label400[0]->text().toStdString(), c.inA) << "digital " << c.digital;

@@ -1,0 +1,169 @@
+// One move of an equaliser marker: the band's curve recomputed, its channel's total re-summed and
+// the channel's graph drawn again, for an input and for an output showing the five other outputs
+// and In A. The recomputation alone is measured too, with the allocations it makes (none).
+#include <QApplication>
+#include <QMdiArea>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "startup/app.h"
+#include "window/FrmCtrl.h"
+#include "window/control_windows.h"
+#include "window/curve_store.h"
+#include "window/pending_procedures.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+} // namespace
+
+// Every allocation of the program is counted, so a benchmark can tell whether its loop allocates.
+void* operator new(std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace orvix;
+
+class NoPort final : public SerialPort {
+public:
+    bool Open(int) override { return false; }
+    void Close() override {}
+    bool IsOpen() const override { return false; }
+    bool SetBufferSize(int) override { return false; }
+    int BufferSize() const override { return 0; }
+    int BytesWaiting(int) override { return -1; }
+    bool Discard() override { return false; }
+    bool Write(std::span<const std::uint8_t>) override { return false; }
+    bool Read(int, std::vector<std::uint8_t>&) override { return false; }
+};
+class ZeroClock final : public Clock {
+public:
+    double Now() override { return 0; }
+};
+class YesPrompter final : public Prompter {
+public:
+    MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons, MsgAnswer) override {
+        return MsgAnswer::Yes;
+    }
+};
+class NoProgramEnd final : public ProgramEnd {
+public:
+    void EndNow() override {}
+    bool Ended() const override { return false; }
+};
+class NoPump final : public MessagePump {
+public:
+    void PumpWithoutUserInput() override {}
+};
+
+constexpr DevSlot kDev = 1;
+
+// A control window of device 1 in slot 0 with every band of In A and Out 1 set, kept for all runs.
+struct Rig {
+    NoPort port;
+    ZeroClock clock;
+    YesPrompter prompter;
+    NoProgramEnd programEnd;
+    NoPump pump;
+    App app{LinkServices{port, clock, prompter, programEnd, pump}};
+    QMdiArea area;
+    ControlWindows windows{app, &area};
+    FrmCtrl* frm = nullptr;
+
+    Rig() {
+        area.resize(1016, 552);
+        area.show();
+        WindowTable& t = app.state.windows;
+        t.OpenWindows = 0;
+        t.WinTab[0] = {true, kDev, 0};
+        t.NewWindowIndex = 0;
+        frm = windows.ShowWindow(0);
+        QApplication::processEvents();
+        if (!frm) return;
+        DevRec& rec = Rec();
+        for (int b = 0; b < kBandCount; ++b) {
+            rec.PeqGain[static_cast<std::size_t>(b)] = (b % 7) - 3;
+            rec.PeqFreq[static_cast<std::size_t>(b)] = FreqTable[static_cast<std::size_t>(10 + 2 * b)];
+            RecalcPeqBand(app, *frm, b);
+        }
+    }
+    DevRec& Rec() { return app.state.params.DevRec[kDev]; }
+};
+
+// Made by main() inside the application's lifetime, gone before it ends.
+Rig*& RigSlot() {
+    static Rig* rig = nullptr;
+    return rig;
+}
+Rig& TheRig() { return *RigSlot(); }
+
+// The drag moves the band's gain a step each time, as a marker move does, and recalculates.
+void MoveBand(benchmark::State& st, BandIndex b) {
+    Rig& r = TheRig();
+    if (!r.frm) {
+        st.SkipWithError("the window did not open");
+        return;
+    }
+    double& gain = r.Rec().PeqGain[static_cast<std::size_t>(b)];
+    int step = 0;
+    for (auto _ : st) {
+        gain = (step++ % 20) * 0.2 - 2;
+        RecalcPeqBand(r.app, *r.frm, b);
+    }
+}
+
+void InputBandMove(benchmark::State& st) {
+    TheRig().app.state.ctrl.Graph.ViewOut = {};
+    MoveBand(st, 3);
+}
+BENCHMARK(InputBandMove)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void OutputBandMoveWithOverlays(benchmark::State& st) {
+    GraphState& g = TheRig().app.state.ctrl.Graph;
+    for (ChannelIndex j = 3; j < kChannelCount; ++j) g.ViewOut[2][static_cast<std::size_t>(j)] = 1;
+    g.ViewMode[0] = kViewModeWithInA;
+    MoveBand(st, 21);
+    g.ViewOut = {};
+    g.ViewMode = {};
+}
+BENCHMARK(OutputBandMoveWithOverlays)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// The recomputation without drawing: one band's 1705 points and its channel's total.
+void BandRecompute(benchmark::State& st) {
+    Rig& r = TheRig();
+    WindowCurves* c = r.app.state.ctrl.Graph.Curves.Window(0);
+    const long before = g_allocations.load();
+    int step = 0;
+    for (auto _ : st) {
+        r.Rec().PeqGain[3] = (step++ % 20) * 0.2 - 2;
+        RecalcBandCurve(*c, r.Rec(), 3, 19);
+        benchmark::DoNotOptimize(c->CurveChannel[0][500]);
+    }
+    st.counters["allocations"] = static_cast<double>(g_allocations.load() - before);
+}
+BENCHMARK(BandRecompute)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    auto rig = std::make_unique<Rig>();
+    RigSlot() = rig.get();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    RigSlot() = nullptr;
+    rig.reset();
+    return 0;
+}

@@ -1,0 +1,147 @@
+#include "presets/FrmRead.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <exception>
+
+#include "common/code_page.h"
+#include "common/platform.h"
+#include "params/apply_all.h"
+#include "presets/busy_pointer.h"
+#include "presets/dialog_frame.h"
+#include "presets/preset_file.h"
+#include "presets/preset_read.h"
+#include "startup/app.h"
+#include "window/FrmCtrl.h"
+#include "window/pending_procedures.h"
+
+namespace orvix {
+
+using dialogs::Place;
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+const std::string kReadTitle = "Read Preset";
+const std::string kPresetEmpty = "Preset empty";
+const std::string kOverwrite = "Overwrite current editing, are you sure ? ";
+
+// The fill after a read: nothing sent, nothing drawn, mutes from the preset. The flags go up in
+// this order and come down in the reverse one, whichever way the apply ends.
+class ReadFillScope {
+public:
+    explicit ReadFillScope(App& app) : s_(app.state) {
+        s_.ctrl.NoRedraw = 1;
+        s_.link.ApplyAllBusy = true;
+        s_.ctrl.FillFromFile = true;
+        s_.startup.FillFromRead = true;
+    }
+    ~ReadFillScope() {
+        s_.startup.FillFromRead = false;
+        s_.ctrl.FillFromFile = false;
+        s_.link.ApplyAllBusy = false;
+        s_.ctrl.NoRedraw = 0;
+    }
+    ReadFillScope(const ReadFillScope&) = delete;
+    ReadFillScope& operator=(const ReadFillScope&) = delete;
+
+private:
+    AppState& s_;
+};
+
+} // namespace
+
+FrmRead::FrmRead(App& app, FrmCtrl& frm, QWidget* parent) : QDialog(parent), app_(app), frm_(frm) {
+    dialogs::SetUpFrame(*this, QStringLiteral("Orvix-A Read Preset"), kClientWidth, kClientHeight);
+    BuildControls();
+    Form_Load();
+    dialogs::CentreOnScreen(*this);
+}
+
+void FrmRead::BuildControls() {
+    Label3 = new QLabel(QStringLiteral("Memory Preset"), this);
+    Place(*Label3, 480, 120, 2000, 255);
+    // The row numbers stand beside the list, one a line.
+    Label1 = new QLabel(QStringLiteral("01 02 03 04 05 06 07 08"), this);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Place(*Label1, 120, 420, 300, 1620);
+    List1 = new QListWidget(this);
+    List1->setToolTip(QStringLiteral("Select a preset"));
+    Place(*List1, 480, 400, 2865, 1640);
+
+    Command1[1] = new QPushButton(QStringLiteral("Read"), this);
+    Place(*Command1[1], 120, 2280, 1500, 435);
+    Command1[0] = new QPushButton(QStringLiteral("Cancel"), this);
+    Place(*Command1[0], 1845, 2280, 1500, 435);
+    for (int k = 0; k < static_cast<int>(Command1.size()); ++k) {
+        Command1[At(k)]->setAutoDefault(false);
+        connect(Command1[At(k)], &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
+    }
+}
+
+void FrmRead::Form_Load() {
+    List1->clear();
+    const DevSlot dev = app_.state.windows.CurrentDevSlot();
+    if (IsDevSlot(dev)) {
+        const DevRec& rec = app_.state.params.DevRec.at(At(dev));
+        for (int p = 0; p < kPresetCount; ++p)
+            List1->addItem(QString::fromStdString(Cp1252DisplayText(rec.PresetName.at(At(p)))));
+    }
+    if (List1->count() > 0) List1->setCurrentRow(0);
+}
+
+void FrmRead::Command1_Click(int Index) {
+    if (Index == 0) {
+        reject();
+        return;
+    }
+    if (Index != 1) return;
+    const int slot = List1->currentRow();
+    if (slot < 0 || slot >= kPresetCount) return;
+    if (!PresetSlotUsed(app_, app_.state.windows.CurrentDevSlot(), slot)) {
+        app_.io.prompter.Show(kPresetEmpty, kReadTitle, MsgIcon::Critical, MsgButtons::Ok, MsgAnswer::Ok);
+        return;
+    }
+    if (app_.io.prompter.Show(kOverwrite, kReadTitle, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes) !=
+        MsgAnswer::Yes)
+        return;
+    {
+        BusyPointer busy(this);
+        ReadPreset(slot);
+    }
+    accept();
+}
+
+void FrmRead::ReadPreset(int slot) {
+    if (frm_.IsClosed()) return;
+    const DevSlot dev = app_.state.windows.CurrentDevSlot();
+    // A failed or missing answer has left the image as it was (and a reported failure has closed
+    // the window).
+    if (!ReadPresetFromDevice(app_, dev, slot) || frm_.IsClosed()) return;
+    {
+        ReadFillScope scope(app_);
+        try {
+            ApplyPreset(app_, frm_);
+        } catch (const std::exception&) {
+            return;  // no exception may leave through the button's click
+        }
+    }
+    if (frm_.IsClosed()) return;
+    for (ChannelIndex ch = 0; ch < kChannelCount; ++ch) RedrawChannel(app_, frm_, ch);
+    frm_.setWindowTitle(QString::fromStdString(
+        CaptionFromDevice(dev, app_.state.params.DevRec.at(At(dev)).PresetName.at(At(slot)))));
+}
+
+void ShowFrmRead(App& app, FrmCtrl& frm) {
+    if (frm.IsClosed()) return;
+    // Owned by the main window, so that a control window closed by a failed read does not take
+    // the running dialog with it.
+    QWidget* owner = frm.window() == &frm ? nullptr : frm.window();
+    FrmRead dialog(app, frm, owner);
+    dialog.exec();
+}
+
+} // namespace orvix

@@ -1,0 +1,146 @@
+#include "presets/FrmStore.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "common/code_page.h"
+#include "common/platform.h"
+#include "presets/busy_pointer.h"
+#include "presets/dialog_frame.h"
+#include "presets/preset_file.h"
+#include "presets/preset_store.h"
+#include "startup/app.h"
+#include "window/FrmCtrl.h"
+
+namespace orvix {
+
+using dialogs::Place;
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+const std::string kAreYouSure = "               Are you sure ? ";
+const std::string kStoreTitle = "Store Preset";
+
+} // namespace
+
+FrmStore::FrmStore(App& app, FrmCtrl& frm, QWidget* parent) : QDialog(parent), app_(app), frm_(frm) {
+    dialogs::SetUpFrame(*this, QStringLiteral("Orvix-A Store preset"), kClientWidth, kClientHeight);
+    BuildControls();
+    Form_Load();
+    dialogs::CentreOnScreen(*this);
+}
+
+void FrmStore::BuildControls() {
+    Label3 = new QLabel(QStringLiteral("Memory Preset"), this);
+    Place(*Label3, 480, 120, 2000, 255);
+    // The row numbers stand beside the list, one a line.
+    Label1 = new QLabel(QStringLiteral("01 02 03 04 05 06 07 08"), this);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Place(*Label1, 120, 420, 300, 1620);
+    List1 = new QListWidget(this);
+    List1->setToolTip(QStringLiteral("Double click to copy name"));
+    Place(*List1, 480, 400, 2835, 1640);
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
+
+    Label2[1] = new QLabel(QStringLiteral("Edit Name"), this);
+    Place(*Label2[1], 480, 2160, 1800, 255);
+    Text1 = new QLineEdit(this);
+    Text1->setMaxLength(kNameLength);
+    Place(*Text1, 480, 2420, 2835, 300);
+
+    Label2[0] = new QLabel(QStringLiteral("Select position"), this);
+    Place(*Label2[0], 480, 2820, 1800, 255);
+    // A list without free text: every choice is one of the eight positions.
+    Combo1 = new QComboBox(this);
+    for (int p = 1; p <= kPresetCount; ++p) Combo1->addItem(QString::number(p));
+    Place(*Combo1, 480, 3080, 1000, 315);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setTextVisible(false);
+    Place(*ProgressBar1, 120, 3540, 3195, 240);
+
+    Command1[1] = new QPushButton(QStringLiteral("Store"), this);
+    Place(*Command1[1], 120, 3960, 1455, 435);
+    Command1[0] = new QPushButton(QStringLiteral("Cancel"), this);
+    Place(*Command1[0], 1860, 3960, 1455, 435);
+    for (int k = 0; k < static_cast<int>(Command1.size()); ++k) {
+        Command1[At(k)]->setAutoDefault(false);
+        connect(Command1[At(k)], &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
+    }
+}
+
+void FrmStore::Form_Load() {
+    ProgressBar1->hide();
+    ProgressBar1->setValue(0);
+    List1->clear();
+    const DevSlot dev = app_.state.windows.CurrentDevSlot();
+    if (IsDevSlot(dev)) {
+        const DevRec& rec = app_.state.params.DevRec.at(At(dev));
+        for (int p = 0; p < kPresetCount; ++p)
+            List1->addItem(QString::fromStdString(Cp1252DisplayText(rec.PresetName.at(At(p)))));
+    }
+    if (List1->count() == 0) return;
+    List1->setCurrentRow(0);
+    Text1->setText(List1->item(0)->text());
+    Combo1->setCurrentIndex(0);
+}
+
+void FrmStore::List1_DblClick() {
+    const int row = List1->currentRow();
+    if (row < 0 || row >= List1->count() || row >= Combo1->count()) return;
+    Text1->setText(List1->item(row)->text());
+    Combo1->setCurrentIndex(row);
+}
+
+void FrmStore::Command1_Click(int Index) {
+    if (Index == 0) {
+        reject();
+        return;
+    }
+    if (Index != 1) return;
+    if (app_.io.prompter.Show(kAreYouSure, kStoreTitle, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No) !=
+        MsgAnswer::Yes)
+        return;
+    {
+        BusyPointer busy(this);
+        const int pos = Combo1->currentIndex();
+        if (pos >= 0 && pos < kPresetCount) StorePreset(pos, Utf8ToCp1252(Text1->text().toStdString()));
+    }
+    accept();
+}
+
+void FrmStore::StorePreset(int pos, const std::string& name) {
+    if (frm_.IsClosed()) return;
+    const DevSlot dev = app_.state.windows.CurrentDevSlot();
+    if (!IsDevSlot(dev)) return;
+    ProgressBar1->setMaximum(kProgressMax);
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    const bool stored = StorePresetInDevice(app_, dev, pos, name, [this] {
+        ProgressBar1->setValue(ProgressBar1->value() + 1);
+        ProgressBar1->repaint();  // no event runs during the store; the bar paints itself
+    });
+    // A failed request has closed the control window: its caption is no more to be written.
+    if (!stored || frm_.IsClosed()) return;
+    frm_.setWindowTitle(QString::fromStdString(
+        CaptionFromDevice(dev, app_.state.params.DevRec.at(At(dev)).PresetName.at(At(pos)))));
+    ProgressBar1->hide();
+}
+
+void ShowFrmStore(App& app, FrmCtrl& frm) {
+    if (frm.IsClosed()) return;
+    // Owned by the main window, so that a control window closed by a failed store does not take
+    // the running dialog with it.
+    QWidget* owner = frm.window() == &frm ? nullptr : frm.window();
+    FrmStore dialog(app, frm, owner);
+    dialog.exec();
+}
+
+} // namespace orvix

@@ -1,0 +1,97 @@
+#include "presets/preset_file.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "common/code_page.h"
+#include "params/dev_flags.h"
+#include "startup/app.h"
+
+namespace orvix {
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+const std::string kErrorTitle = " Error";
+
+} // namespace
+
+FileDialogSettings PresetDialogSettings(const std::filesystem::path& appPath) {
+    return FileDialogSettings{appPath / kPresetFolder, kPresetFilter};
+}
+
+PresetFileError ReadPresetFile(const std::filesystem::path& path, DevImage& image) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return PresetFileError::NotFound;
+    if (ec || std::filesystem::is_directory(status)) return PresetFileError::Unreadable;
+
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return PresetFileError::Unreadable;
+    // One byte more than a record tells a longer file without reading all of it.
+    DevImage read{};
+    in.read(reinterpret_cast<char*>(read.Bytes.data()), DevImage::kSize);
+    const std::streamsize n = in.gcount();
+    if (in.bad()) return PresetFileError::Unreadable;
+    if (n != DevImage::kSize) return PresetFileError::WrongSize;
+    char extra = 0;
+    in.read(&extra, 1);
+    if (in.bad()) return PresetFileError::Unreadable;
+    if (in.gcount() != 0) return PresetFileError::WrongSize;
+    image = read;
+    return PresetFileError::None;
+}
+
+PresetFileError WritePresetFile(const std::filesystem::path& path, const DevImage& image) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return PresetFileError::Unwritable;
+    out.write(reinterpret_cast<const char*>(image.Bytes.data()), DevImage::kSize);
+    out.close();
+    return out ? PresetFileError::None : PresetFileError::Unwritable;
+}
+
+PresetFileError LoadPresetImage(App& app, DevSlot dev, const std::filesystem::path& path) {
+    if (!IsDevSlot(dev)) return PresetFileError::Unreadable;
+    DevImage loaded{};
+    const PresetFileError error = ReadPresetFile(path, loaded);
+    if (error != PresetFileError::None) return error;
+
+    DevRec& rec = app.state.params.DevRec.at(At(dev));
+    const bool digital = app.state.SavedSource.at(At(dev)) == 1;
+    rec.InputSource = digital;
+    // The file's bits 2 and 4 describe the device it was saved from, not this one.
+    std::uint8_t& flags = loaded.RegMirror(reg::RegFlags);
+    flags = WithBit(flags, flagbit::StatusBit2, rec.StatusBit2);
+    flags = WithBit(flags, flagbit::InputSource, digital);
+    app.state.params.DevImage.at(At(dev)) = loaded;
+    return PresetFileError::None;
+}
+
+PresetFileMessage MessageOf(PresetFileError error) {
+    switch (error) {
+    case PresetFileError::NotFound: return {" File not found. Try again.", kErrorTitle};
+    case PresetFileError::Unreadable: return {" The file cannot be read.", kErrorTitle};
+    case PresetFileError::WrongSize:
+        return {" Not a preset file: a preset file holds exactly 771 bytes.", kErrorTitle};
+    case PresetFileError::Unwritable: return {" The file cannot be written.", kErrorTitle};
+    case PresetFileError::None: break;
+    }
+    return {};
+}
+
+std::string FileTitleOf(const std::filesystem::path& path) {
+    const std::u8string name = path.filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
+std::string CaptionFromPc(DevSlot dev, const std::string& fileTitle) {
+    return "ID:" + std::to_string(dev) + " Orvix-A - Last preset loaded: come from PC - " + fileTitle;
+}
+
+std::string CaptionFromDevice(DevSlot dev, const std::string& presetName) {
+    return "ID:" + std::to_string(dev) + " Orvix-A - Last preset loaded: come from DEVICE - " +
+           Cp1252DisplayText(presetName);
+}
+
+} // namespace orvix

@@ -1,0 +1,68 @@
+#include "window/marker_drag.h"
+
+#include <QLineEdit>
+#include <QSlider>
+#include <string>
+
+#include "common/qt_controls.h"
+#include "params/block_procedures.h"
+#include "params/param_indexes.h"
+#include "startup/app.h"
+#include "window/FrmCtrl.h"
+#include "window/band_marker.h"
+#include "window/marker_math.h"
+#include "window/pending_procedures.h"
+
+namespace orvix {
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+BandMarker* MarkerOf(FrmCtrl& frm, int b) {
+    if (!IsBandIndex(b) || frm.IsClosed()) return nullptr;
+    return frm.Label5[At(b)];
+}
+
+// The box is painted at once: the marker is still moving.
+void ShowText(QLineEdit& box, const std::string& text) {
+    box.setText(QString::fromStdString(text));
+    box.repaint();
+}
+
+} // namespace
+
+void MarkerMouseDown(App&, FrmCtrl& frm, int Index, int, int, double, double) {
+    if (BandMarker* m = MarkerOf(frm, Index)) m->Dragging = true;
+}
+
+void MarkerMouseMove(App& app, FrmCtrl& frm, int Index, int, int, double x, double y) {
+    BandMarker* m = MarkerOf(frm, Index);
+    const DevSlot dev = app.state.windows.CurrentDevSlot();
+    if (!m || !m->Dragging || !IsDevSlot(dev)) return;
+    const auto b = At(Index);
+    m->Moved = true;
+    const marker::DragStep s = marker::DragTo(m->LeftTwips(), m->TopTwips(), x, y);
+    m->SetTwips(s.Left, s.Top);
+    ShowText(*frm.Text3[b], s.GainText);
+    SetSliderValue(*frm.Slider2[b], s.SliderPos);  // silent: nothing is sent while dragging
+    ShowText(*frm.Text4[b], s.FreqText);
+    DevRec& rec = app.state.params.DevRec[At(dev)];
+    rec.PeqGain[b] = s.Gain;
+    rec.PeqFreq[b] = s.Freq;
+    RecalcPeqBand(app, frm, Index);
+}
+
+void MarkerMouseUp(App& app, FrmCtrl& frm, int Index, int, int, double, double) {
+    BandMarker* m = MarkerOf(frm, Index);
+    if (!m) return;
+    m->Dragging = false;
+    if (!m->Moved) return;  // a click sends nothing
+    m->Moved = false;
+    // Stores and sends the band as its slider, text and up-down now hold it, and puts the marker
+    // on the gain step and frequency step it stands for; the curve follows that.
+    SetPeqBand(app, frm, Index);
+    if (!frm.IsClosed()) RecalcPeqBand(app, frm, Index);
+}
+
+} // namespace orvix

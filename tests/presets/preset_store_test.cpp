@@ -1,0 +1,264 @@
+// Storing a preset in the device: the dialog's list, name and position, the question, and the 450
+// register writes in their order (mute mask, slot marker, 16 name characters, 432 image bytes);
+// a failure stops the store where it stands.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "../window/ctrl_rig.h"
+#include "common/twips.h"
+#include "presets/FrmStore.h"
+
+namespace orvix {
+namespace {
+
+using Frames = std::vector<RequestFrame>;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr DevSlot kDev = 6;
+
+RequestFrame Write(int address, std::uint8_t value) {
+    return BuildFrame(kDev, CmdWriteRegister, WriteRegisterData(address, value));
+}
+
+class PresetStoreTest : public test::CtrlRig {
+protected:
+    PresetStoreTest() {
+        DevRec& rec = Rec();
+        for (int p = 0; p < kPresetCount; ++p) rec.PresetName[static_cast<std::size_t>(p)] = "  Preset Empty  ";
+        rec.PresetName[2] = "Rock Hall       ";
+        rec.PresetUsed[2] = reg::SlotMarker;
+        DevImage& image = app.state.params.DevImage[kDev];
+        image.SetDeviceMemory(FactoryImage);
+        frm = Open(kDev);
+        for (int j = 0; j < kBlockSize; ++j) image.ParamImage(j) = static_cast<std::uint8_t>(j * 7 + 3);
+        bus.ClearLog();
+    }
+
+    DevRec& Rec() { return app.state.params.DevRec[kDev]; }
+    Bytes ImageBytes() { return Bytes(app.state.params.DevImage[kDev].Bytes.begin(), app.state.params.DevImage[kDev].Bytes.end()); }
+
+    // The requests of a complete store of `name` (16 characters) in slot `pos` with `mask`.
+    Frames ExpectedStore(int pos, const std::string& name, std::uint8_t mask) {
+        Frames f{Write(0x12, mask), Write(0x30 + pos, 0x55)};
+        for (int k = 0; k < 16; ++k) f.push_back(Write(0x40 + 16 * pos + k, static_cast<std::uint8_t>(name[k])));
+        for (int j = 0; j < 432; ++j)
+            f.push_back(Write(0x0280 + 0x01B0 * pos + j, app.state.params.DevImage[kDev].ParamImage(j)));
+        return f;
+    }
+
+    // Types the name, chooses the position, answers the question and clicks "Store".
+    void Store(FrmStore& d, const QString& name, int pos, MsgAnswer answer = MsgAnswer::Yes) {
+        d.Text1->setText(name);
+        d.Combo1->setCurrentIndex(pos);
+        prompter.answers = {answer};
+        QTest::mouseClick(d.Command1[1], Qt::LeftButton);
+    }
+
+    FrmCtrl* frm = nullptr;
+};
+
+TEST_F(PresetStoreTest, TheDialogListsTheDevicesPresetsAndCopiesARowOnADoubleClick) {
+    ASSERT_TRUE(frm);
+    FrmStore d(app, *frm);
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "Orvix-A Store preset");
+    EXPECT_EQ(d.size(), QSize(Px(3435), Px(4545)));
+    EXPECT_EQ(d.Label1->text(), "01 02 03 04 05 06 07 08");
+    EXPECT_EQ(d.Label3->text(), "Memory Preset");
+    EXPECT_EQ(d.Label2[0]->text(), "Select position");
+    EXPECT_EQ(d.Label2[1]->text(), "Edit Name");
+    EXPECT_EQ(d.Command1[0]->text(), "Cancel");
+    EXPECT_EQ(d.Command1[1]->text(), "Store");
+    EXPECT_EQ(d.List1->toolTip(), "Double click to copy name");
+    EXPECT_EQ(d.Text1->maxLength(), 16);
+    EXPECT_FALSE(d.ProgressBar1->isVisible());
+    ASSERT_EQ(d.List1->count(), 8);
+    EXPECT_EQ(d.List1->item(2)->text(), "Rock Hall       ");
+    EXPECT_EQ(d.List1->item(7)->text(), "  Preset Empty  ");
+    EXPECT_EQ(d.List1->currentRow(), 0);
+    EXPECT_EQ(d.Text1->text(), "  Preset Empty  ");
+    // The position is one of the eight entries, never free text.
+    ASSERT_EQ(d.Combo1->count(), 8);
+    EXPECT_FALSE(d.Combo1->isEditable());
+    EXPECT_EQ(d.Combo1->itemText(0), "1");
+    EXPECT_EQ(d.Combo1->itemText(7), "8");
+    EXPECT_EQ(d.Combo1->currentIndex(), 0);
+
+    const QRect row2 = d.List1->visualItemRect(d.List1->item(2));
+    QTest::mouseClick(d.List1->viewport(), Qt::LeftButton, {}, row2.center());
+    EXPECT_EQ(d.Text1->text(), "  Preset Empty  ");  // a single click copies nothing
+    EXPECT_EQ(d.Combo1->currentIndex(), 0);
+    QTest::mouseDClick(d.List1->viewport(), Qt::LeftButton, {}, row2.center());
+    EXPECT_EQ(d.Text1->text(), "Rock Hall       ");
+    EXPECT_EQ(d.Combo1->currentIndex(), 2);
+    EXPECT_TRUE(bus.FrameLog().empty());
+}
+
+TEST_F(PresetStoreTest, StoreWritesMaskMarkerNameAndImageOneRegisterEach) {
+    struct Case {
+        QString typed;
+        int pos;
+        std::uint8_t mask;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"Club", 0, 0x00, "Club            "},
+        {"", 7, 0x80, "                "},
+        {"Sixteen chars ok", 3, 0x81, "Sixteen chars ok"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pos);
+        bus.ClearLog();
+        prompter.boxes.clear();
+        for (int ch = 0; ch < 8; ++ch) Rec().Mute[static_cast<std::size_t>(ch)] = (c.mask >> ch) & 1;
+        const Bytes before = ImageBytes();
+        FrmStore d(app, *frm);
+        d.show();
+        Store(d, c.typed, c.pos);
+
+        ASSERT_EQ(prompter.boxes.size(), 1u);
+        const test::ShownBox& q = prompter.boxes[0];
+        EXPECT_EQ(q.text, "               Are you sure ? ");
+        EXPECT_EQ(q.title, "Store Preset");
+        EXPECT_EQ(q.icon, MsgIcon::None);
+        EXPECT_EQ(q.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(q.defaultButton, MsgAnswer::No);
+
+        const Frames wire = bus.FrameLog();
+        ASSERT_EQ(wire.size(), 450u);
+        EXPECT_EQ(wire, ExpectedStore(c.pos, c.stored, c.mask));
+
+        // The records take the name and the mask, and nothing else of the image changes.
+        EXPECT_EQ(Rec().PresetName[static_cast<std::size_t>(c.pos)], c.stored);
+        EXPECT_EQ(Rec().PresetUsed[static_cast<std::size_t>(c.pos)], 85);
+        Bytes expected = before;
+        expected[433 + 0x12] = c.mask;
+        for (int k = 0; k < 16; ++k) expected[static_cast<std::size_t>(433 + 0x40 + 16 * c.pos + k)] =
+            static_cast<std::uint8_t>(c.stored[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(ImageBytes(), expected);
+
+        // The device holds the preset in the slot's area.
+        const sim::SimDevice* dev = bus.Find(kDev);
+        ASSERT_TRUE(dev);
+        EXPECT_EQ(dev->memory[static_cast<std::size_t>(0x30 + c.pos)], 0x55);
+        for (int j = 0; j < 432; ++j)
+            ASSERT_EQ(dev->memory[static_cast<std::size_t>(0x0280 + 0x01B0 * c.pos + j)],
+                      app.state.params.DevImage[kDev].ParamImage(j));
+
+        EXPECT_EQ(frm->windowTitle().toStdString(),
+                  "ID:6 Orvix-A - Last preset loaded: come from DEVICE - " + c.stored);
+        EXPECT_FALSE(d.ProgressBar1->isVisible());
+        EXPECT_EQ(d.ProgressBar1->value(), 450);
+        EXPECT_EQ(d.ProgressBar1->maximum(), 480);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    // Position "8" ends on the last byte of the preset memories, position "1" begins on the first.
+    EXPECT_EQ(ExpectedStore(7, "                ", 0).back()[frame::kD1], 0x0F);
+    EXPECT_EQ(ExpectedStore(7, "                ", 0).back()[frame::kD1 + 1], 0xFF);
+}
+
+TEST_F(PresetStoreTest, NoKeepsTheDialogOpenAndCancelClosesIt) {
+    const Bytes before = ImageBytes();
+    const QString caption = frm->windowTitle();
+    FrmStore d(app, *frm);
+    d.show();
+    Store(d, "Club", 1, MsgAnswer::No);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.Text1->text(), "Club");
+    QTest::mouseClick(d.Command1[0], Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+
+    EXPECT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_TRUE(bus.FrameLog().empty());
+    EXPECT_EQ(ImageBytes(), before);
+    EXPECT_EQ(Rec().PresetName[1], "  Preset Empty  ");
+    EXPECT_EQ(Rec().PresetUsed[1], 0);
+    EXPECT_EQ(frm->windowTitle(), caption);
+}
+
+TEST_F(PresetStoreTest, AFailedRequestStopsTheStoreWhereItStands) {
+    struct Case {
+        int failAfter;         // requests answered before the one that fails
+        std::uint8_t usedAfter;  // the slot's marker record afterwards
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{2, 85}, Case{20, 85}}) {
+        SCOPED_TRACE(c.failAfter);
+        test::CtrlRig::Flush();
+        bus.ClearLog();
+        prompter.boxes.clear();
+        Rec().PresetUsed[4] = 0;
+        QPointer<FrmCtrl> window = frm->IsClosed() ? Open(kDev) : frm;
+        ASSERT_TRUE(window);
+        frm = window;
+        app.state.devices.DevOffline[kDev] = false;
+        const QString caption = frm->windowTitle();
+        const Frames full = ExpectedStore(4, "Club            ", 0);
+
+        FrmStore d(app, *frm);
+        d.show();
+        // The device goes silent after `failAfter` answers: the next request is written five times.
+        if (c.failAfter == 0) {
+            bus.DropNextAnswers(5);
+        } else {
+            QObject::connect(d.ProgressBar1, &QProgressBar::valueChanged, [&](int v) {
+                if (v == c.failAfter) bus.DropNextAnswers(5);
+            });
+        }
+        bus.ClearLog();
+        Store(d, "Club", 4);
+
+        Frames expected(full.begin(), full.begin() + c.failAfter);
+        for (int i = 0; i < 5; ++i) expected.push_back(full[static_cast<std::size_t>(c.failAfter)]);
+        EXPECT_EQ(bus.FrameLog(), expected);
+        ASSERT_EQ(prompter.boxes.size(), 2u);
+        EXPECT_EQ(prompter.boxes[1].title, "Communication problem");
+        EXPECT_TRUE(window->IsClosed());
+        EXPECT_EQ(window->windowTitle(), caption);
+        // The name is kept already; the marker only once its request went through.
+        EXPECT_EQ(Rec().PresetName[4], "Club            ");
+        EXPECT_EQ(Rec().PresetUsed[4], c.usedAfter);
+        EXPECT_TRUE(d.ProgressBar1->isVisibleTo(&d));
+        EXPECT_EQ(d.ProgressBar1->value(), c.failAfter);
+        EXPECT_FALSE(d.isVisible());
+    }
+}
+
+TEST_F(PresetStoreTest, InDemoModeTheRecordsAndTheCaptionChangeWithoutTraffic) {
+    app.state.link.DemoMode = true;
+    FrmStore d(app, *frm);
+    d.show();
+    Store(d, "Demo", 5);
+    EXPECT_TRUE(bus.FrameLog().empty());
+    EXPECT_EQ(Rec().PresetName[5], "Demo            ");
+    EXPECT_EQ(Rec().PresetUsed[5], 85);
+    EXPECT_EQ(frm->windowTitle().toStdString(),
+              "ID:6 Orvix-A - Last preset loaded: come from DEVICE - Demo            ");
+}
+
+TEST_F(PresetStoreTest, TheToolbarOpensTheDialogModally) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<FrmStore*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        shown = true;
+        QTest::mouseClick(d->Command1[0], Qt::LeftButton);
+    });
+    QTest::mouseClick(frm->Command2[2], Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(bus.FrameLog().empty());
+}
+
+} // namespace
+} // namespace orvix

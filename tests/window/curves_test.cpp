@@ -1,0 +1,339 @@
+// The response curves and where they are drawn: the frequency grid, each filter's response at
+// chosen frequencies, the channel totals of the store, the pixel of a level and the view options'
+// numbering.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "common/tables.h"
+#include "window/curve_store.h"
+#include "window/graph_plot.h"
+#include "window/response_curves.h"
+
+namespace orvix {
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+double Db(double magnitude) { return 20 * std::log10(magnitude); }
+
+TEST(FrequencyGrid, RunsInStepsOf1Then21ToTheEndPoint) {
+    EXPECT_EQ(FrequencyGrid.size(), 1705u);
+    EXPECT_EQ(FrequencyGrid[0], 10);
+    EXPECT_EQ(FrequencyGrid[1], 11);
+    EXPECT_EQ(FrequencyGrid[789], 799);
+    EXPECT_EQ(FrequencyGrid[790], 820);
+    EXPECT_EQ(FrequencyGrid[791], 841);
+    EXPECT_EQ(FrequencyGrid[1702], 19972);
+    EXPECT_EQ(FrequencyGrid[1703], 19993);
+    EXPECT_EQ(FrequencyGrid[1704], 20000);
+    EXPECT_TRUE(std::ranges::is_sorted(FrequencyGrid));
+    EXPECT_EQ(std::ranges::adjacent_find(FrequencyGrid), FrequencyGrid.end());
+}
+
+TEST(PeqResponse, QDivisorByGainMagnitude) {
+    const struct { double g, k; } cases[] = {
+        {0, 1.5384},    {9.0, 1.5384}, {9.05, 1.0},   {9.1, 2.0},    {11.0, 2.0},   {11.1, 2.083},
+        {12.5, 2.083},  {12.6, 2.1739}, {13.5, 2.1739}, {13.6, 2.2},  {14.0, 2.2},   {14.1, 2.22},
+        {14.5, 2.22},   {14.6, 2.5},   {15.0, 2.5},   {15.3, 1.0},   {15.5, 2.6315}, {16.0, 2.8571},
+        {16.5, 1.0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PeqQDivisor(c.g), c.k) << "|G| = " << c.g;
+}
+
+TEST(PeqResponse, PeaksAtTheBandFrequencyAndHalvesAtOneOverQ) {
+    const double q = PeqQ(19, 6.0);  // 1 octave: Q 1.5 over the divisor of 6 dB
+    EXPECT_DOUBLE_EQ(q, 1.5 / 1.5384);
+    EXPECT_EQ(PeqResponse(6.0, 1000, q, 1000), 6.0);
+    EXPECT_EQ(PeqResponse(-15.0, 63, PeqQ(0, -15.0), 63), -15.0);
+    // F0 / f - f / F0 = -1 / Q above the band.
+    const double half = 1000 * (1 / (2 * q) + std::sqrt(1 / (4 * q * q) + 1));
+    EXPECT_NEAR(PeqResponse(6.0, 1000, q, half), 3.0, 1e-12);
+    EXPECT_NEAR(PeqResponse(6.0, 1000, q, 1000 * 1000 / half), 3.0, 1e-12);
+    for (const int f : {10, 500, 1009, 20000}) EXPECT_EQ(PeqResponse(0.0, 1000, PeqQ(59, 0.0), f), 0.0);
+    EXPECT_EQ(PeqQ(60, 6.0), 0.0);
+}
+
+// Slope codes with the response at the corner and ten times above it (low-pass) or below it
+// (high-pass), in dB.
+struct Slope {
+    int code;
+    double atCorner;
+    double decadeAway;
+};
+constexpr Slope kSlopes[] = {
+    {1, -3.0103, -20.0432}, {2, -3.0103, -40.0004}, {6, -3.0103, -60.0000}, {8, -3.0103, -80.0000},
+    {3, -6.0206, -40.0864}, {9, -6.0206, -80.0009}, {4, -2.8619, -35.4557}, {5, -3.0105, -45.9771},
+    {7, -3.0101, -71.9764}, {10, -3.0091, -97.9740},
+};
+
+TEST(CrossoverResponse, EverySlopeAtAndAwayFromItsCorner) {
+    for (const Slope& s : kSlopes) {
+        for (const double f0 : {63.0, 1000.0, 5000.0}) {
+            EXPECT_NEAR(CrossoverResponse(s.code, true, f0, f0), s.atCorner, 5e-4) << s.code;
+            EXPECT_NEAR(CrossoverResponse(s.code, false, f0, f0), s.atCorner, 5e-4) << s.code;
+            EXPECT_NEAR(CrossoverResponse(s.code, true, f0, 10 * f0), s.decadeAway, 5e-4) << s.code;
+            EXPECT_NEAR(CrossoverResponse(s.code, false, f0, f0 / 10), s.decadeAway, 5e-4) << s.code;
+            // The high-pass at f is the low-pass at F0^2 / f.
+            for (const double f : {10.0, 37.0, 799.0, 20000.0})
+                EXPECT_NEAR(CrossoverResponse(s.code, false, f0, f),
+                            CrossoverResponse(s.code, true, f0, f0 * f0 / f), 1e-9);
+        }
+    }
+}
+
+TEST(CrossoverResponse, PassBands) {
+    // Far inside the pass band: Butterworth, Linkwitz-Riley and Bessel 0 dB; the even Chebyshev
+    // orders sit at their 3 dB ripple's floor, the odd one at 0 dB.
+    const struct { int code; double db; } cases[] = {
+        {1, 0}, {2, 0}, {3, 0}, {4, 0}, {6, 0}, {8, 0}, {9, 0}, {5, -3.0103}, {7, 0}, {10, -3.0103},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(CrossoverResponse(c.code, true, 10000, 10), c.db, 2e-3) << c.code;
+        EXPECT_NEAR(CrossoverResponse(c.code, false, 20, 20000), c.db, 2e-3) << c.code;
+    }
+}
+
+TEST(CrossoverResponse, WrittenOutHighPassForms) {
+    // The high-pass magnitudes as the device's filters define them, in f and r = f / F0.
+    auto sec = [](double r, double c, double a) {
+        return std::sqrt(std::pow(1 / (c * c) - r * r, 2) + std::pow(a / c, 2) * r * r);
+    };
+    const double f0 = 1250;
+    for (const double f : {20.0, 400.0, 1250.0, 3150.0, 19993.0}) {
+        const double r = f / f0;
+        const double f1 = f0 / 0.7532;
+        EXPECT_NEAR(CrossoverResponse(4, false, f0, f),
+                    Db(3 * f * f / std::sqrt(std::pow(f1 * f1 - 3 * f * f, 2) + std::pow(3 * f * f1, 2))), 1e-9);
+        EXPECT_NEAR(CrossoverResponse(5, false, f0, f), Db(r * r / std::sqrt(2.0) / sec(r, 0.8409, 0.7654)), 1e-9);
+        EXPECT_NEAR(CrossoverResponse(7, false, f0, f),
+                    Db(f / std::sqrt(std::pow(f0 / 0.298, 2) + f * f) * (r * r / sec(r, 0.9159, 0.3254))), 1e-9);
+        EXPECT_NEAR(CrossoverResponse(10, false, f0, f),
+                    Db(std::pow(r, 4) / std::sqrt(2.0) / (sec(r, 0.4425, 0.9276) * sec(r, 0.9502, 0.1789))), 1e-9);
+        EXPECT_NEAR(CrossoverResponse(9, false, f0, f), Db(std::pow(f * f / std::sqrt(std::pow(f0, 4) + std::pow(f, 4)), 2)),
+                    1e-9);
+    }
+}
+
+TEST(CrossoverResponse, BypassAndUnknownCodesAreFlat) {
+    for (const int code : {0, -1, 11})
+        for (const double f : {10.0, 1000.0, 20000.0}) {
+            EXPECT_EQ(CrossoverResponse(code, true, 1000, f), 0.0);
+            EXPECT_EQ(CrossoverResponse(code, false, 1000, f), 0.0);
+        }
+}
+
+TEST(ShelfResponse, FirstOrderLowShelf) {
+    EXPECT_NEAR(ShelfResponse(1, 6, 1000, 1000), 3.5081, 1e-4);
+    EXPECT_NEAR(ShelfResponse(1, -6, 1000, 1000), -3.5081, 1e-4);
+    EXPECT_NEAR(ShelfResponse(1, 6, 20000, 10), 6.0, 0.01);
+    EXPECT_NEAR(ShelfResponse(1, 6, 20, 20000), 0.0, 0.01);
+}
+
+TEST(ShelfResponse, LowShelvesLiftTheBassHighShelvesTheTreble) {
+    const struct { int type; double low, high; } cases[] = {
+        {1, 6, 0}, {2, 6, 0}, {3, 0, 6}, {4, 0, 6},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(ShelfResponse(c.type, 6, 1000, 10), c.low, 0.1) << c.type;
+        EXPECT_NEAR(ShelfResponse(c.type, 6, 100, 20000), c.high, 0.1) << c.type;
+    }
+}
+
+TEST(ShelfResponse, ACutMirrorsTheBoost) {
+    for (const int type : {1, 2, 3, 4})
+        for (const double g : {0.5, 6.0})
+            for (const double f : {10.0, 315.0, 1000.0, 19993.0})
+                EXPECT_NEAR(ShelfResponse(type, -g, 1000, f), -ShelfResponse(type, g, 1000, f), 1e-9)
+                    << type << " " << g << " " << f;
+}
+
+TEST(ShelfResponse, BypassOrNoGainIsFlat) {
+    for (const double f : {10.0, 1000.0, 20000.0}) {
+        EXPECT_EQ(ShelfResponse(0, 6, 1000, f), 0.0);
+        EXPECT_EQ(ShelfResponse(5, 6, 1000, f), 0.0);
+        for (const int type : {1, 2, 3, 4}) EXPECT_NEAR(ShelfResponse(type, 0, 1000, f), 0.0, 1e-12);
+    }
+}
+
+TEST(ShelvingResponse, TypeByFilter) {
+    // List position 1 is a first-order low shelf on an output and on an input's low filter, but a
+    // first-order high shelf on an input's high filter; position 2 likewise second order.
+    const struct { ShelfIndex s; int position; int type; } cases[] = {
+        {0, 1, 1}, {2, 2, 2}, {1, 1, 3}, {3, 2, 4}, {1, 0, 0}, {4, 1, 1}, {9, 3, 3}, {5, 4, 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShelfFormType(c.s, c.position), c.type);
+        auto rec = std::make_unique<DevRec>();
+        rec->ShelfType[At(c.s)] = c.position;
+        rec->ShelfGain[At(c.s)] = 6;
+        rec->ShelfFreq[At(c.s)] = 1000;
+        for (const double f : {10.0, 1000.0, 20000.0})
+            EXPECT_EQ(ShelvingResponse(*rec, c.s, f), ShelfResponse(c.type, 6, 1000, f)) << c.s;
+    }
+}
+
+class CurveStoreTest : public ::testing::Test {
+protected:
+    CurveStore store;
+    std::unique_ptr<DevRec> rec = std::make_unique<DevRec>();
+    WindowCurves& c = *store.Window(3);
+
+    // Every block of channel ch at the grid frequency f, summed independently of SumChannel.
+    double BlockSum(ChannelIndex ch, int f) const {
+        double sum = 0;
+        for (int b = FirstBand(ch); b < FirstBand(ch) + BandCount(ch); ++b) sum += c.CurvePeq[At(b)][At(f)];
+        for (int s = FirstShelf(ch); s < FirstShelf(ch) + ShelfCount(ch); ++s) sum += c.CurveShelf[At(s)][At(f)];
+        if (ch >= 2)
+            for (int x = 2 * (ch - 2); x < 2 * (ch - 2) + 2; ++x) sum += c.CurveCrossover[At(x)][At(f)];
+        return sum;
+    }
+};
+
+TEST_F(CurveStoreTest, SlotsAreSeparateAndMadeOnce) {
+    EXPECT_EQ(store.Window(11), nullptr);
+    EXPECT_EQ(store.Window(-1), nullptr);
+    EXPECT_EQ(store.Existing(4), nullptr);
+    EXPECT_EQ(store.Window(3), &c);
+    EXPECT_EQ(store.Existing(3), &c);
+    EXPECT_EQ(c.CurveChannel[7][20000], 0.0);
+}
+
+TEST_F(CurveStoreTest, OutputTotalIsItsBandsShelfAndBothCrossovers) {
+    // Out 2 (channel 3): bands 24..27, shelf 5, crossovers 2 and 3.
+    rec->PeqGain[24] = 6, rec->PeqFreq[24] = 500;
+    rec->PeqGain[27] = -4.2, rec->PeqFreq[27] = 80;
+    rec->ShelfType[5] = 3, rec->ShelfGain[5] = -6, rec->ShelfFreq[5] = 5000;
+    rec->CrossoverSlope[2] = 8, rec->CrossoverFreq[2] = 100;
+    rec->CrossoverSlope[3] = 9, rec->CrossoverFreq[3] = 8000;
+    RecalcBandCurve(c, *rec, 24, 19);
+    RecalcBandCurve(c, *rec, 27, 10);
+    RecalcShelfCurve(c, *rec, 5);
+    RecalcCrossoverCurve(c, *rec, 2);
+    RecalcCrossoverCurve(c, *rec, 3);
+
+    EXPECT_EQ(c.CurvePeq[24][500], 6.0);
+    EXPECT_NEAR(c.CurveCrossover[2][100], -3.0103, 1e-4);
+    EXPECT_NEAR(c.CurveCrossover[3][1009], 0.0, 0.01);
+    for (const int f : FrequencyGrid) ASSERT_DOUBLE_EQ(c.CurveChannel[3][At(f)], BlockSum(3, f)) << f;
+    // Only grid frequencies are written, and no other channel.
+    EXPECT_EQ(c.CurvePeq[24][800], 0.0);
+    EXPECT_EQ(c.CurveChannel[3][800], 0.0);
+    for (ChannelIndex ch : {0, 1, 2, 4, 5, 6, 7})
+        EXPECT_TRUE(std::ranges::all_of(c.CurveChannel[At(ch)], [](double v) { return v == 0; })) << ch;
+}
+
+TEST_F(CurveStoreTest, InputTotalIsItsTenBandsAndBothShelves) {
+    rec->PeqGain[10] = 3, rec->PeqFreq[10] = 63;
+    rec->PeqGain[19] = 15, rec->PeqFreq[19] = 400;
+    rec->ShelfType[2] = 1, rec->ShelfGain[2] = 6, rec->ShelfFreq[2] = 200;
+    rec->ShelfType[3] = 2, rec->ShelfGain[3] = -12, rec->ShelfFreq[3] = 1000;
+    for (const BandIndex b : {10, 19}) RecalcBandCurve(c, *rec, b, 5);
+    for (const ShelfIndex s : {2, 3}) RecalcShelfCurve(c, *rec, s);
+    // A band of the other input changes only its own total.
+    rec->PeqGain[0] = -9, rec->PeqFreq[0] = 250;
+    RecalcBandCurve(c, *rec, 0, 5);
+
+    for (const int f : FrequencyGrid) ASSERT_DOUBLE_EQ(c.CurveChannel[1][At(f)], BlockSum(1, f)) << f;
+    EXPECT_EQ(c.CurvePeq[19][400], 15.0);
+    // The input's high filter at list position 2 is a second-order high shelf.
+    EXPECT_LT(c.CurveShelf[3][20000], -11.5);
+    EXPECT_NEAR(c.CurveShelf[3][10], 0.0, 0.2);
+    EXPECT_EQ(c.CurveChannel[0][250], -9.0);
+}
+
+TEST_F(CurveStoreTest, IndexesOutOfRangeChangeNothing) {
+    rec->PeqGain[0] = 6, rec->PeqFreq[0] = 1000;
+    RecalcBandCurve(c, *rec, 0, 60);
+    RecalcBandCurve(c, *rec, 0, -1);
+    RecalcBandCurve(c, *rec, 44, 5);
+    RecalcShelfCurve(c, *rec, 10);
+    RecalcCrossoverCurve(c, *rec, 12);
+    SumChannel(c, 8);
+    EXPECT_EQ(c.CurvePeq[0][1000], 0.0);
+    EXPECT_EQ(c.CurveChannel[0][1000], 0.0);
+}
+
+TEST(GraphPlot, PixelsOfFrequenciesAndLevels) {
+    const struct { int f; double db; GraphPoint at; } cases[] = {
+        {20, 0, {0, 95}},       {200, 0, {192, 95}},  {1000, 0, {326, 95}}, {10000, 0, {517, 95}},
+        {20000, 0, {575, 95}},  {19, 0, {-1, 95}},    {11, 30, {-1, 0}},    {1000, 30, {326, 0}},
+        {1000, -30, {326, 191}}, {1000, 1, {326, 92}}, {1000, 15, {326, 48}}, {1000, -240, {326, 859}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlotPosition(c.f, c.db), c.at) << c.f << " Hz " << c.db << " dB";
+}
+
+TEST(GraphPlot, RoundsHalfToEvenAndKeepsWildLevelsOutside) {
+    EXPECT_EQ(RoundPixel(0.5), 0);
+    EXPECT_EQ(RoundPixel(1.5), 2);
+    EXPECT_EQ(RoundPixel(2.5), 2);
+    EXPECT_EQ(RoundPixel(-0.5), 0);
+    EXPECT_EQ(RoundPixel(-1.5), -2);
+    EXPECT_EQ(RoundPixel(-0.1), 0);
+    EXPECT_GT(RoundPixel(std::numeric_limits<double>::infinity()), 100000);
+    EXPECT_LT(RoundPixel(-std::numeric_limits<double>::infinity()), -100000);
+    const int nan = RoundPixel(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_TRUE(nan > 100000 || nan < -100000);
+}
+
+TEST(GraphPlot, LevelAddsGainsAndTheViewsInput) {
+    GraphState g;
+    auto rec = std::make_unique<DevRec>();
+    WindowCurves& c = *g.Curves.Window(2);
+    c.CurveChannel[0][1000] = 4;
+    c.CurveChannel[1][1000] = -7;
+    c.CurveChannel[2][1000] = 1.5;
+    rec->MasterGain = -1;
+    rec->Gain = {3, 5, -2, 0, 0, 0, 0, 0};
+    // Out 1 alone, with In A, with In B; the master gain once in each.
+    EXPECT_EQ(ChannelLevel(g, *rec, 2, 2, 1000), -1 - 2 + 1.5);
+    g.ViewMode[0] = kViewModeWithInA;
+    EXPECT_EQ(ChannelLevel(g, *rec, 2, 2, 1000), -1 - 2 + 1.5 + 3 + 4);
+    g.ViewMode[0] = kViewModeWithInB;
+    EXPECT_EQ(ChannelLevel(g, *rec, 2, 2, 1000), -1 - 2 + 1.5 + 5 - 7);
+    // An input ignores every view mode; another slot has its own (still empty) curves.
+    g.ViewMode = {2, 2, 2, 2, 2, 2};
+    EXPECT_EQ(ChannelLevel(g, *rec, 2, 0, 1000), -1 + 3 + 4);
+    EXPECT_EQ(ChannelLevel(g, *rec, 5, 2, 1000), -1 - 2 + 5);
+
+    // "Out + InputA" with In A +3 dB, the output -2 dB, master 0 dB and flat curves: the +1 dB line.
+    rec->MasterGain = 0;
+    c.CurveChannel = {};
+    g.ViewMode[0] = kViewModeWithInA;
+    EXPECT_EQ(PlotPosition(1000, ChannelLevel(g, *rec, 2, 2, 1000)).y, 92);
+}
+
+TEST(GraphPlot, ChannelColours) {
+    const std::uint32_t colours[] = {0x0000FF, 0xFF0000, 0xFF00FF, 0x0000C0, 0xC0C000, 0x00FF00, 0xC00000, 0x0080FF};
+    for (ChannelIndex ch = 0; ch < kChannelCount; ++ch) EXPECT_EQ(ChannelColor(ch), colours[ch]) << ch;
+    EXPECT_EQ(ChannelColor(8), 0u);
+}
+
+TEST(GraphPlot, ViewOutBoxesShowTheOtherOutputsInOrder) {
+    const struct { OutputIndex t; int w; ChannelIndex j; } cases[] = {
+        {0, 0, 3}, {0, 4, 7}, {1, 0, 2}, {1, 1, 4}, {5, 4, 6}, {5, 0, 2}, {2, 2, 5}, {2, 1, 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OverlayChannel(c.t, c.w), c.j) << c.t << " " << c.w;
+        EXPECT_EQ(OverlayBoxFor(c.t, c.j - 2), c.w) << c.t << " " << c.w;
+    }
+    EXPECT_EQ(OverlayChannel(6, 0), -1);
+    EXPECT_EQ(OverlayChannel(0, 5), -1);
+    EXPECT_EQ(OverlayBoxFor(3, 3), -1);
+}
+
+TEST(GraphPlot, ViewOptionNumbering) {
+    const auto o = ViewOptionOf(8);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->Output, 2);
+    EXPECT_EQ(o->Mode, 2);
+    EXPECT_EQ(ViewOptionOf(17)->Output, 5);
+    EXPECT_FALSE(ViewOptionOf(18));
+    EXPECT_FALSE(ViewOptionOf(-1));
+}
+
+} // namespace
+} // namespace orvix
