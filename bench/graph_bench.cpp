@@ -2,18 +2,15 @@
 // the channel's graph drawn again, for an input and for an output showing the five other outputs
 // and In A. The recomputation alone is measured too, with the allocations it makes (none).
 #include <QApplication>
-#include <QMdiArea>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
 #include <new>
 
-#include "startup/app.h"
-#include "window/FrmCtrl.h"
-#include "window/control_windows.h"
+#include "bench_rig.h"
 #include "window/curve_store.h"
-#include "window/pending_procedures.h"
+#include "window/graph_procedures.h"
 
 namespace {
 
@@ -34,61 +31,14 @@ namespace {
 
 using namespace orvix;
 
-class NoPort final : public SerialPort {
-public:
-    bool Open(int) override { return false; }
-    void Close() override {}
-    bool IsOpen() const override { return false; }
-    bool SetBufferSize(int) override { return false; }
-    int BufferSize() const override { return 0; }
-    int BytesWaiting(int) override { return -1; }
-    bool Discard() override { return false; }
-    bool Write(std::span<const std::uint8_t>) override { return false; }
-    bool Read(int, std::vector<std::uint8_t>&) override { return false; }
-};
-class ZeroClock final : public Clock {
-public:
-    double Now() override { return 0; }
-};
-class YesPrompter final : public Prompter {
-public:
-    MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons, MsgAnswer) override {
-        return MsgAnswer::Yes;
-    }
-};
-class NoProgramEnd final : public ProgramEnd {
-public:
-    void EndNow() override {}
-    bool Ended() const override { return false; }
-};
-class NoPump final : public MessagePump {
-public:
-    void PumpWithoutUserInput() override {}
-};
-
 constexpr DevSlot kDev = 1;
 
 // A control window of device 1 in slot 0 with every band of In A and Out 1 set, kept for all runs.
-struct Rig {
-    NoPort port;
-    ZeroClock clock;
-    YesPrompter prompter;
-    NoProgramEnd programEnd;
-    NoPump pump;
-    App app{LinkServices{port, clock, prompter, programEnd, pump}};
-    QMdiArea area;
-    ControlWindows windows{app, &area};
+struct Rig : bench::BenchProgram {
     FrmCtrl* frm = nullptr;
 
     Rig() {
-        area.resize(1016, 552);
-        area.show();
-        WindowTable& t = app.state.windows;
-        t.OpenWindows = 0;
-        t.WinTab[0] = {true, kDev, 0};
-        t.NewWindowIndex = 0;
-        frm = windows.ShowWindow(0);
-        QApplication::processEvents();
+        frm = ShowOnlyWindow(kDev);
         if (!frm) return;
         DevRec& rec = Rec();
         for (int b = 0; b < kBandCount; ++b) {

@@ -19,7 +19,7 @@
 #include "params/channel_names.h"
 #include "params/dev_flags.h"
 #include "window/FrmCtrl.h"
-#include "window/pending_procedures.h"
+#include "window/graph_procedures.h"
 #include "window/up_down.h"
 
 namespace orvix {

@@ -12,7 +12,7 @@
 #include "params/block_procedures.h"
 #include "window/FrmCtrl.h"
 #include "window/click_label.h"
-#include "window/pending_procedures.h"
+#include "window/graph_procedures.h"
 
 namespace orvix {
 

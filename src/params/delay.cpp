@@ -24,13 +24,9 @@ static_assert(DelayLabel(0) == 3 && DelayLabel(1) == 8 && DelayLabel(2) == 11 &&
 } // namespace
 
 void SetDelay(App& app, FrmCtrl& frm, int Index) {
-    const int dev = CurrentDev(app);
-    if (dev < 0 || Index < 0 || Index >= kDoubled) return;
-    const int k = Index;
-    const ChannelIndex ch = k % kChannelCount;
-    const int m = MirrorControl(k);
-    DevRec& rec = app.state.params.DevRec[At(dev)];
-    DevImage& image = app.state.params.DevImage[At(dev)];
+    const auto sets = ChannelSetsOf(app, Index);
+    if (!sets) return;
+    const auto& [dev, k, ch, m, rec, image] = *sets;
     const int coarse = frm.UpDown2[At(k)]->Value();
     const int fine = frm.UpDown1[At(k)]->Value();
     QLineEdit& text = *frm.Text2[At(k)];

@@ -17,11 +17,9 @@ namespace orvix {
 using namespace blocks;
 
 void SetGain(App& app, FrmCtrl& frm, int Index) {
-    const int dev = CurrentDev(app);
-    if (dev < 0 || Index < 0 || Index >= kDoubled) return;
-    const int k = Index;
-    const ChannelIndex ch = k % kChannelCount;
-    const int m = MirrorControl(k);
+    const auto sets = ChannelSetsOf(app, Index);
+    if (!sets) return;
+    const auto& [dev, k, ch, m, rec, image] = *sets;
     QSlider& slider = *frm.Slider1[At(k)];
     QLineEdit& text = *frm.Text1[At(k)];
     SetText(text, GainText(DeviceValueFromSlider(kGainByteMax, slider.value())));
@@ -31,9 +29,9 @@ void SetGain(App& app, FrmCtrl& frm, int Index) {
     frm.Text1[At(m)]->setText(text.text());
     SetSliderValue(*frm.Slider1[At(m)], slider.value());
 
-    app.state.params.DevRec[At(dev)].Gain[At(ch)] = ParseNumber(TextOf(text)).value_or(0);
+    rec.Gain[At(ch)] = ParseNumber(TextOf(text)).value_or(0);
     const int b = DeviceValueFromSlider(kGainByteMax, slider.value());
-    app.state.params.DevImage[At(dev)].ParamImage(AddrGain[At(ch)] + GainRec::Gain) = Byte(b);
+    image.ParamImage(AddrGain[At(ch)] + GainRec::Gain) = Byte(b);
     SetTip(*frm.Label100[At(GainTipLabel[At(ch)])], GainTip(TextOf(text)));
 
     DataBytes d{};

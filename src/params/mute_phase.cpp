@@ -33,13 +33,9 @@ void MirrorCheck(App& app, QAbstractButton& from, QAbstractButton& to) {
 } // namespace
 
 void SetMute(App& app, FrmCtrl& frm, int Index) {
-    const int dev = CurrentDev(app);
-    if (dev < 0 || Index < 0 || Index >= kDoubled) return;
-    const int k = Index;
-    const ChannelIndex ch = k % kChannelCount;
-    const int m = MirrorControl(k);
-    DevRec& rec = app.state.params.DevRec[At(dev)];
-    DevImage& image = app.state.params.DevImage[At(dev)];
+    const auto sets = ChannelSetsOf(app, Index);
+    if (!sets) return;
+    const auto& [dev, k, ch, m, rec, image] = *sets;
 
     const bool muted = frm.Check1[At(k)]->isChecked();
     rec.Mute[At(ch)] = muted;
@@ -63,13 +59,9 @@ void SetMute(App& app, FrmCtrl& frm, int Index) {
 }
 
 void SetPhase(App& app, FrmCtrl& frm, int Index) {
-    const int dev = CurrentDev(app);
-    if (dev < 0 || Index < 0 || Index >= kDoubled) return;
-    const int k = Index;
-    const ChannelIndex ch = k % kChannelCount;
-    const int m = MirrorControl(k);
-    DevRec& rec = app.state.params.DevRec[At(dev)];
-    DevImage& image = app.state.params.DevImage[At(dev)];
+    const auto sets = ChannelSetsOf(app, Index);
+    if (!sets) return;
+    const auto& [dev, k, ch, m, rec, image] = *sets;
 
     QAbstractButton& box = *frm.Check2[At(k)];
     rec.Phase[At(ch)] = box.isChecked();

@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "common/qt_controls.h"
 #include "common/tables.h"
+#include "params/block_controls.h"
 #include "params/block_procedures.h"
 #include "params/conversions.h"
 #include "params/peq_values.h"
@@ -15,22 +16,14 @@
 #include "window/band_marker.h"
 #include "window/build_helpers.h"
 #include "window/click_label.h"
-#include "window/pending_procedures.h"
+#include "window/graph_procedures.h"
 #include "window/up_down.h"
 
 namespace orvix {
 
-namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
-// The request that follows holds the interface, so the new text is painted now.
-void ShowText(QLineEdit& box, const std::string& text) {
-    box.setText(QString::fromStdString(text));
-    box.repaint();
-}
-
-} // namespace
+// The request that follows holds the interface, so the new texts are painted now (SetTextNow).
+using blocks::At;
+using blocks::SetTextNow;
 
 void SetPeqBand(App& app, FrmCtrl& frm, int Index) {
     const BandIndex b = Index;
@@ -41,11 +34,11 @@ void SetPeqBand(App& app, FrmCtrl& frm, int Index) {
     if (!typed) return;
 
     const peq::Shown gain = peq::BandGain(frm.Slider2[At(b)]->value());
-    ShowText(*frm.Text3[At(b)], gain.Text);
+    SetTextNow(*frm.Text3[At(b)], gain.Text);
     const peq::Shown width = peq::Bandwidth(frm.UpDown3[At(b)]->Value());
-    ShowText(*frm.Text5[At(b)], width.Text);
+    SetTextNow(*frm.Text5[At(b)], width.Text);
     const peq::Shown freq = peq::SnappedFreq(*typed);
-    ShowText(*frm.Text4[At(b)], freq.Text);
+    SetTextNow(*frm.Text4[At(b)], freq.Text);
 
     DevRec& rec = app.state.params.DevRec[At(dev)];
     rec.PeqGain[At(b)] = gain.Value;

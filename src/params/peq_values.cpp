@@ -14,6 +14,18 @@ namespace {
 
 std::uint8_t Byte(int v) { return static_cast<std::uint8_t>(v); }
 
+// A band's and a shelf's records share one layout: frequency code, bandwidth or type, gain; so do
+// their requests. The record starts at `at`; its byte [2] is `shape`.
+static_assert(PeqRec::FreqCode == ShelfRec::FreqCode && PeqRec::BwCode == ShelfRec::Type &&
+              PeqRec::Gain == ShelfRec::Gain);
+DataBytes StoreFilter(DevImage& image, int at, ChannelPosition cp, int gainByte, int freqCode, int shape) {
+    image.ParamImage(at + PeqRec::Gain) = Byte(gainByte);
+    image.ParamImage(at + PeqRec::FreqCode) = Byte(freqCode);
+    image.ParamImage(at + PeqRec::BwCode) = Byte(shape);
+    return DataBytes{Byte(cp.Channel), Byte(cp.Position), 0, 0, image.ParamImage(at + PeqRec::FreqCode),
+                     image.ParamImage(at + PeqRec::BwCode), 0, image.ParamImage(at + PeqRec::Gain)};
+}
+
 } // namespace
 
 Shown ShowNumber(double v) {
@@ -41,22 +53,12 @@ std::string_view PeqSummary(const DevRec& rec, ChannelIndex input) {
 
 DataBytes StoreBand(DevImage& image, BandIndex b, int gainByte, int freqCode, int bwCode) {
     const int at = AddrPeq.at(static_cast<std::size_t>(b));
-    image.ParamImage(at + PeqRec::Gain) = Byte(gainByte);
-    image.ParamImage(at + PeqRec::FreqCode) = Byte(freqCode);
-    image.ParamImage(at + PeqRec::BwCode) = Byte(bwCode);
-    const ChannelPosition cp = BandChannel(b);
-    return DataBytes{Byte(cp.Channel), Byte(cp.Position), 0, 0, image.ParamImage(at + PeqRec::FreqCode),
-                     image.ParamImage(at + PeqRec::BwCode), 0, image.ParamImage(at + PeqRec::Gain)};
+    return StoreFilter(image, at, BandChannel(b), gainByte, freqCode, bwCode);
 }
 
 DataBytes StoreShelf(DevImage& image, ShelfIndex s, int gainByte, int freqCode, int type) {
     const int at = AddrShelf.at(static_cast<std::size_t>(s));
-    image.ParamImage(at + ShelfRec::Gain) = Byte(gainByte);
-    image.ParamImage(at + ShelfRec::FreqCode) = Byte(freqCode);
-    image.ParamImage(at + ShelfRec::Type) = Byte(type);
-    const ChannelPosition cp = ShelfChannel(s);
-    return DataBytes{Byte(cp.Channel), Byte(cp.Position), 0, 0, image.ParamImage(at + ShelfRec::FreqCode),
-                     image.ParamImage(at + ShelfRec::Type), 0, image.ParamImage(at + ShelfRec::Gain)};
+    return StoreFilter(image, at, ShelfChannel(s), gainByte, freqCode, type);
 }
 
 } // namespace orvix::peq

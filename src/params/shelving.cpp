@@ -5,6 +5,7 @@
 
 #include "common/number_text.h"
 #include "common/tables.h"
+#include "params/block_controls.h"
 #include "params/block_procedures.h"
 #include "params/conversions.h"
 #include "params/peq_values.h"
@@ -13,17 +14,9 @@
 
 namespace orvix {
 
-namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
-// The request that follows holds the interface, so the new text is painted now.
-void ShowText(QLineEdit& box, const std::string& text) {
-    box.setText(QString::fromStdString(text));
-    box.repaint();
-}
-
-} // namespace
+// The request that follows holds the interface, so the new texts are painted now (SetTextNow).
+using blocks::At;
+using blocks::SetTextNow;
 
 void SetShelving(App& app, FrmCtrl& frm, int Index) {
     const ShelfIndex s = Index;
@@ -36,9 +29,9 @@ void SetShelving(App& app, FrmCtrl& frm, int Index) {
     if (type < 0 || !typed) return;
 
     const peq::Shown gain = peq::ShelfGain(frm.Slider3[At(s)]->value());
-    ShowText(*frm.Text6[At(s)], gain.Text);
+    SetTextNow(*frm.Text6[At(s)], gain.Text);
     const peq::Shown freq = peq::SnappedFreq(*typed);
-    ShowText(*frm.Text7[At(s)], freq.Text);
+    SetTextNow(*frm.Text7[At(s)], freq.Text);
 
     DevRec& rec = app.state.params.DevRec[At(dev)];
     rec.ShelfType[At(s)] = type;

@@ -2,13 +2,10 @@
 
 #include <QPushButton>
 
-#include "common/platform.h"
+#include "presets/busy_pointer.h"
 #include "presets/copy_plan.h"
 #include "presets/copy_procedures.h"
-#include "presets/dialog_frame.h"
-#include "startup/app.h"
 #include "window/FrmCtrl.h"
-#include "window/ctrl_texts.h"
 
 namespace orvix {
 
@@ -19,8 +16,8 @@ constexpr int kButtonHeight = 495;
 constexpr std::array<int, 2> kButtonTop = {240, 900};
 } // namespace
 
-FrmCopyIn::FrmCopyIn(App& app, FrmCtrl& frm, QWidget* parent) : QDialog(parent), app_(app), frm_(frm) {
-    dialogs::SetUpFrame(*this, QStringLiteral("Orvix-A Copy Input"), kClientWidth, kClientHeight);
+FrmCopyIn::FrmCopyIn(App& app, FrmCtrl& frm, QWidget* parent)
+    : CtrlDialog(app, frm, parent, QStringLiteral("Orvix-A Copy Input"), kClientWidth, kClientHeight) {
     const std::array<QString, 2> captions = {QStringLiteral("Copy InputA to InputB"),
                                              QStringLiteral("Copy InputB to InputA")};
     for (int i = 0; i < 2; ++i) {
@@ -36,16 +33,14 @@ FrmCopyIn::FrmCopyIn(App& app, FrmCtrl& frm, QWidget* parent) : QDialog(parent),
 
 void FrmCopyIn::Command1_Click(int Index) {
     if (Index != 0 && Index != 1) return;
-    const char* title = Index == 0 ? kCopyAToBTitle : kCopyBToATitle;
-    if (app_.io.prompter.Show(ctrl::kAreYouSure, title, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No) !=
-        MsgAnswer::Yes)
-        return;
-    setCursor(Qt::BusyCursor);
-    if (Index == 0)
-        CopyInputAToB(app_, frm_);
-    else
-        CopyInputBToA(app_, frm_);
-    unsetCursor();
+    if (!ConfirmCopy(app_, Index == 0 ? kCopyAToBTitle : kCopyBToATitle)) return;
+    {
+        BusyPointer busy(this);
+        if (Index == 0)
+            CopyInputAToB(app_, frm_);
+        else
+            CopyInputBToA(app_, frm_);
+    }
     // Closes also after a failed request has closed the control window.
     accept();
 }

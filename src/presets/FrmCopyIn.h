@@ -2,17 +2,15 @@
 // after a question whose default answer is No.
 #pragma once
 
-#include <QDialog>
 #include <array>
+
+#include "presets/ctrl_dialog.h"
 
 class QPushButton;
 
 namespace orvix {
 
-class App;
-class FrmCtrl;
-
-class FrmCopyIn : public QDialog {
+class FrmCopyIn : public CtrlDialog {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 2265;  // twips
@@ -24,10 +22,6 @@ public:
     void Command1_Click(int Index);
 
     std::array<QPushButton*, 2> Command1{};
-
-private:
-    App& app_;
-    FrmCtrl& frm_;
 };
 
 // Shows the dialog modally for `frm` (the toolbar's "Copy Input").

@@ -6,13 +6,12 @@
 
 #include "common/platform.h"
 #include "common/types.h"
+#include "presets/busy_pointer.h"
 #include "presets/copy_plan.h"
 #include "presets/copy_procedures.h"
-#include "presets/dialog_frame.h"
 #include "startup/app.h"
 #include "window/FrmCtrl.h"
 #include "window/click_label.h"
-#include "window/ctrl_texts.h"
 
 namespace orvix {
 
@@ -29,8 +28,8 @@ constexpr int kButtonWidth = 1305;
 constexpr int kButtonHeight = 495;
 } // namespace
 
-FrmCopyOut::FrmCopyOut(App& app, FrmCtrl& frm, QWidget* parent) : QDialog(parent), app_(app), frm_(frm) {
-    dialogs::SetUpFrame(*this, QStringLiteral("Orvix-A Copy Output"), kClientWidth, kClientHeight);
+FrmCopyOut::FrmCopyOut(App& app, FrmCtrl& frm, QWidget* parent)
+    : CtrlDialog(app, frm, parent, QStringLiteral("Orvix-A Copy Output"), kClientWidth, kClientHeight) {
     const std::array<QString, 2> headings = {QStringLiteral("Output  Source "),
                                              QStringLiteral("Output  Destination")};
     for (std::size_t i = 0; i < 2; ++i) {
@@ -66,12 +65,11 @@ void FrmCopyOut::Command1_Click() {
         app_.io.prompter.Show(kCopySameOutput, kCopyOutputTitle, MsgIcon::Critical, MsgButtons::Ok, MsgAnswer::Ok);
         return;
     }
-    if (app_.io.prompter.Show(ctrl::kAreYouSure, kCopyOutputTitle, MsgIcon::None, MsgButtons::YesNo,
-                              MsgAnswer::No) != MsgAnswer::Yes)
-        return;
-    setCursor(Qt::BusyCursor);
-    CopyOutput(app_, frm_, src, dst);
-    unsetCursor();
+    if (!ConfirmCopy(app_, kCopyOutputTitle)) return;
+    {
+        BusyPointer busy(this);
+        CopyOutput(app_, frm_, src, dst);
+    }
     // Closes also after a failed request has closed the control window.
     accept();
 }

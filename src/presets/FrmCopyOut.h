@@ -2,8 +2,9 @@
 // two lists show the outputs' current names; a copy of an output onto itself is refused.
 #pragma once
 
-#include <QDialog>
 #include <array>
+
+#include "presets/ctrl_dialog.h"
 
 class QComboBox;
 class QLabel;
@@ -11,10 +12,7 @@ class QPushButton;
 
 namespace orvix {
 
-class App;
-class FrmCtrl;
-
-class FrmCopyOut : public QDialog {
+class FrmCopyOut : public CtrlDialog {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 2505;  // twips
@@ -32,9 +30,6 @@ public:
 
 private:
     void Form_Load();
-
-    App& app_;
-    FrmCtrl& frm_;
 };
 
 // Shows the dialog modally for `frm` (the toolbar's "Copy Output").

@@ -5,26 +5,25 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <string>
 #include <string_view>
 
 #include "common/platform.h"
-#include "common/qt_font.h"
-#include "common/twips.h"
 #include "params/channel_names.h"
 #include "presets/lock_state.h"
 #include "startup/app.h"
 #include "window/FrmCtrl.h"
 #include "window/click_label.h"
+#include "window/ctrl_texts.h"
 
 namespace orvix {
+
+using dialogs::Place;
 
 namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-const std::string kAreYouSure = "               Are you sure ? ";
 const std::string kEditNamesTitle = "Edit Names";
 
 struct NameCaption {
@@ -48,25 +47,15 @@ constexpr int kButtonTop = 3240;
 constexpr int kButtonWidth = 1095;
 constexpr int kButtonHeight = 375;
 
-void Place(QWidget& w, int left, int top, int width, int height) {
-    w.setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
 } // namespace
 
 FrmEditLabel::FrmEditLabel(App& app, FrmCtrl& frm, QWidget* parent)
-    : QDialog(parent), app_(app), frm_(frm) {
-    UseWindowFont(*this);
-    setWindowTitle(QStringLiteral("Orvix-A Edit Names"));
-    // Fixed tool-window border: a title and a close box, no minimize or maximize, no task bar entry.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(Px(kClientWidth), Px(kClientHeight));
+    : CtrlDialog(app, frm, parent, QStringLiteral("Orvix-A Edit Names"), kClientWidth, kClientHeight) {
     BuildControls();
     Form_Load();
     // Built afresh at each opening, so it takes the device's lock state here.
     ApplyLockStateToNames(app_, *this);
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    dialogs::CentreOnScreen(*this);
 }
 
 void FrmEditLabel::BuildControls() {
@@ -96,10 +85,7 @@ void FrmEditLabel::BuildControls() {
     Place(*Command1[0], kLabelLeft, kButtonTop, kButtonWidth, kButtonHeight);
     Command1[1] = new QPushButton(QStringLiteral("Cancel"), this);
     Place(*Command1[1], kClientWidth - kLabelLeft - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight);
-    for (int k = 0; k < static_cast<int>(Command1.size()); ++k) {
-        Command1[At(k)]->setAutoDefault(false);
-        connect(Command1[At(k)], &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
-    }
+    dialogs::WireButtons(*this, Command1, [this](int k) { Command1_Click(k); });
 }
 
 void FrmEditLabel::Form_Load() {
@@ -122,7 +108,7 @@ void FrmEditLabel::Command1_Click(int Index) {
         return;
     }
     if (Index != 0) return;
-    if (app_.io.prompter.Show(kAreYouSure, kEditNamesTitle, MsgIcon::None, MsgButtons::YesNo,
+    if (app_.io.prompter.Show(ctrl::kAreYouSure, kEditNamesTitle, MsgIcon::None, MsgButtons::YesNo,
                               MsgAnswer::Yes) != MsgAnswer::Yes)
         return;
     // A failed name request closes the control window inside the apply; the dialog closes too.

@@ -3,11 +3,11 @@
 // sends the outputs' names to the device; "Cancel" changes nothing.
 #pragma once
 
-#include <QDialog>
 #include <array>
 
 #include "common/types.h"
 #include "params/channel_name_text.h"
+#include "presets/ctrl_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,10 +15,7 @@ class QPushButton;
 
 namespace orvix {
 
-class App;
-class FrmCtrl;
-
-class FrmEditLabel : public QDialog {
+class FrmEditLabel : public CtrlDialog {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 2490;   // twips
@@ -41,9 +38,6 @@ public:
 private:
     void BuildControls();
     void Form_Load();
-
-    App& app_;
-    FrmCtrl& frm_;
 };
 
 // Shows the dialog modally for `frm` (the toolbar's "Edit Names", a click on an overview name).

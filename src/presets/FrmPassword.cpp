@@ -10,7 +10,6 @@
 
 #include "common/code_page.h"
 #include "common/platform.h"
-#include "presets/dialog_frame.h"
 #include "presets/lock_state.h"
 #include "presets/password.h"
 #include "startup/app.h"
@@ -55,8 +54,8 @@ std::string Cp1252Of(const QLineEdit& box) { return Utf8ToCp1252(box.text().toSt
 
 } // namespace
 
-FrmPassword::FrmPassword(App& app, FrmCtrl& frm, QWidget* parent) : QDialog(parent), app_(app), frm_(frm) {
-    dialogs::SetUpFrame(*this, QStringLiteral("Orvix-A Password"), kClientWidth, kClientHeight);
+FrmPassword::FrmPassword(App& app, FrmCtrl& frm, QWidget* parent)
+    : CtrlDialog(app, frm, parent, QStringLiteral("Orvix-A Password"), kClientWidth, kClientHeight) {
     BuildPasswordPanel();
     BuildLockPanel();
     BuildNewPasswordPanel();

@@ -4,8 +4,9 @@
 // the lock bit and new password characters are written to it. Password boxes show "*" only.
 #pragma once
 
-#include <QDialog>
 #include <array>
+
+#include "presets/ctrl_dialog.h"
 
 class QCheckBox;
 class QFrame;
@@ -16,10 +17,7 @@ class QPushButton;
 
 namespace orvix {
 
-class App;
-class FrmCtrl;
-
-class FrmPassword : public QDialog {
+class FrmPassword : public CtrlDialog {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 3705;  // twips
@@ -71,8 +69,6 @@ private:
     void Inform(const char* text, const char* title);
     int Dev() const;
 
-    App& app_;
-    FrmCtrl& frm_;
     QFrame* front_ = nullptr;
 };
 

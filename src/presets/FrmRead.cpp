@@ -5,24 +5,20 @@
 #include <QPushButton>
 #include <exception>
 
-#include "common/code_page.h"
 #include "common/platform.h"
 #include "params/apply_all.h"
 #include "presets/busy_pointer.h"
-#include "presets/dialog_frame.h"
-#include "presets/preset_file.h"
+#include "presets/preset_dialogs.h"
 #include "presets/preset_read.h"
 #include "startup/app.h"
 #include "window/FrmCtrl.h"
-#include "window/pending_procedures.h"
+#include "window/graph_procedures.h"
 
 namespace orvix {
 
 using dialogs::Place;
 
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 const std::string kReadTitle = "Read Preset";
 const std::string kPresetEmpty = "Preset empty";
@@ -53,43 +49,28 @@ private:
 
 } // namespace
 
-FrmRead::FrmRead(App& app, FrmCtrl& frm, QWidget* parent) : QDialog(parent), app_(app), frm_(frm) {
-    dialogs::SetUpFrame(*this, QStringLiteral("Orvix-A Read Preset"), kClientWidth, kClientHeight);
+FrmRead::FrmRead(App& app, FrmCtrl& frm, QWidget* parent)
+    : CtrlDialog(app, frm, parent, QStringLiteral("Orvix-A Read Preset"), kClientWidth, kClientHeight) {
     BuildControls();
     Form_Load();
     dialogs::CentreOnScreen(*this);
 }
 
 void FrmRead::BuildControls() {
-    Label3 = new QLabel(QStringLiteral("Memory Preset"), this);
-    Place(*Label3, 480, 120, 2000, 255);
-    // The row numbers stand beside the list, one a line.
-    Label1 = new QLabel(QStringLiteral("01 02 03 04 05 06 07 08"), this);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Place(*Label1, 120, 420, 300, 1620);
-    List1 = new QListWidget(this);
-    List1->setToolTip(QStringLiteral("Select a preset"));
-    Place(*List1, 480, 400, 2865, 1640);
+    const PresetList presets = AddPresetList(*this, QStringLiteral("Select a preset"), 2865);
+    Label3 = presets.Heading;
+    Label1 = presets.Rows;
+    List1 = presets.List;
 
     Command1[1] = new QPushButton(QStringLiteral("Read"), this);
     Place(*Command1[1], 120, 2280, 1500, 435);
     Command1[0] = new QPushButton(QStringLiteral("Cancel"), this);
     Place(*Command1[0], 1845, 2280, 1500, 435);
-    for (int k = 0; k < static_cast<int>(Command1.size()); ++k) {
-        Command1[At(k)]->setAutoDefault(false);
-        connect(Command1[At(k)], &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
-    }
+    dialogs::WireButtons(*this, Command1, [this](int k) { Command1_Click(k); });
 }
 
 void FrmRead::Form_Load() {
-    List1->clear();
-    const DevSlot dev = app_.state.windows.CurrentDevSlot();
-    if (IsDevSlot(dev)) {
-        const DevRec& rec = app_.state.params.DevRec.at(At(dev));
-        for (int p = 0; p < kPresetCount; ++p)
-            List1->addItem(QString::fromStdString(Cp1252DisplayText(rec.PresetName.at(At(p)))));
-    }
+    FillPresetNames(app_, *List1);
     if (List1->count() > 0) List1->setCurrentRow(0);
 }
 
@@ -131,16 +112,14 @@ void FrmRead::ReadPreset(int slot) {
     }
     if (frm_.IsClosed()) return;
     for (ChannelIndex ch = 0; ch < kChannelCount; ++ch) RedrawChannel(app_, frm_, ch);
-    frm_.setWindowTitle(QString::fromStdString(
-        CaptionFromDevice(dev, app_.state.params.DevRec.at(At(dev)).PresetName.at(At(slot)))));
+    ShowPresetCaption(app_, frm_, dev, slot);
 }
 
 void ShowFrmRead(App& app, FrmCtrl& frm) {
     if (frm.IsClosed()) return;
     // Owned by the main window, so that a control window closed by a failed read does not take
     // the running dialog with it.
-    QWidget* owner = frm.window() == &frm ? nullptr : frm.window();
-    FrmRead dialog(app, frm, owner);
+    FrmRead dialog(app, frm, MainWindowOf(frm));
     dialog.exec();
 }
 

@@ -2,8 +2,9 @@
 // memory replaces the current control window's settings. Nothing is sent to the device.
 #pragma once
 
-#include <QDialog>
 #include <array>
+
+#include "presets/ctrl_dialog.h"
 
 class QLabel;
 class QListWidget;
@@ -11,10 +12,7 @@ class QPushButton;
 
 namespace orvix {
 
-class App;
-class FrmCtrl;
-
-class FrmRead : public QDialog {
+class FrmRead : public CtrlDialog {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 3465;  // twips
@@ -35,9 +33,6 @@ private:
     void BuildControls();
     void Form_Load();
     void ReadPreset(int slot);
-
-    App& app_;
-    FrmCtrl& frm_;
 };
 
 // Shows the dialog modally for `frm` (the toolbar's "Read Preset from device").

@@ -10,11 +10,11 @@
 #include "common/code_page.h"
 #include "common/platform.h"
 #include "presets/busy_pointer.h"
-#include "presets/dialog_frame.h"
-#include "presets/preset_file.h"
+#include "presets/preset_dialogs.h"
 #include "presets/preset_store.h"
 #include "startup/app.h"
 #include "window/FrmCtrl.h"
+#include "window/ctrl_texts.h"
 
 namespace orvix {
 
@@ -22,31 +22,22 @@ using dialogs::Place;
 
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
-const std::string kAreYouSure = "               Are you sure ? ";
 const std::string kStoreTitle = "Store Preset";
 
 } // namespace
 
-FrmStore::FrmStore(App& app, FrmCtrl& frm, QWidget* parent) : QDialog(parent), app_(app), frm_(frm) {
-    dialogs::SetUpFrame(*this, QStringLiteral("Orvix-A Store preset"), kClientWidth, kClientHeight);
+FrmStore::FrmStore(App& app, FrmCtrl& frm, QWidget* parent)
+    : CtrlDialog(app, frm, parent, QStringLiteral("Orvix-A Store preset"), kClientWidth, kClientHeight) {
     BuildControls();
     Form_Load();
     dialogs::CentreOnScreen(*this);
 }
 
 void FrmStore::BuildControls() {
-    Label3 = new QLabel(QStringLiteral("Memory Preset"), this);
-    Place(*Label3, 480, 120, 2000, 255);
-    // The row numbers stand beside the list, one a line.
-    Label1 = new QLabel(QStringLiteral("01 02 03 04 05 06 07 08"), this);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Place(*Label1, 120, 420, 300, 1620);
-    List1 = new QListWidget(this);
-    List1->setToolTip(QStringLiteral("Double click to copy name"));
-    Place(*List1, 480, 400, 2835, 1640);
+    const PresetList presets = AddPresetList(*this, QStringLiteral("Double click to copy name"), 2835);
+    Label3 = presets.Heading;
+    Label1 = presets.Rows;
+    List1 = presets.List;
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
 
     Label2[1] = new QLabel(QStringLiteral("Edit Name"), this);
@@ -70,22 +61,13 @@ void FrmStore::BuildControls() {
     Place(*Command1[1], 120, 3960, 1455, 435);
     Command1[0] = new QPushButton(QStringLiteral("Cancel"), this);
     Place(*Command1[0], 1860, 3960, 1455, 435);
-    for (int k = 0; k < static_cast<int>(Command1.size()); ++k) {
-        Command1[At(k)]->setAutoDefault(false);
-        connect(Command1[At(k)], &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
-    }
+    dialogs::WireButtons(*this, Command1, [this](int k) { Command1_Click(k); });
 }
 
 void FrmStore::Form_Load() {
     ProgressBar1->hide();
     ProgressBar1->setValue(0);
-    List1->clear();
-    const DevSlot dev = app_.state.windows.CurrentDevSlot();
-    if (IsDevSlot(dev)) {
-        const DevRec& rec = app_.state.params.DevRec.at(At(dev));
-        for (int p = 0; p < kPresetCount; ++p)
-            List1->addItem(QString::fromStdString(Cp1252DisplayText(rec.PresetName.at(At(p)))));
-    }
+    FillPresetNames(app_, *List1);
     if (List1->count() == 0) return;
     List1->setCurrentRow(0);
     Text1->setText(List1->item(0)->text());
@@ -105,8 +87,8 @@ void FrmStore::Command1_Click(int Index) {
         return;
     }
     if (Index != 1) return;
-    if (app_.io.prompter.Show(kAreYouSure, kStoreTitle, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No) !=
-        MsgAnswer::Yes)
+    if (app_.io.prompter.Show(ctrl::kAreYouSure, kStoreTitle, MsgIcon::None, MsgButtons::YesNo,
+                              MsgAnswer::No) != MsgAnswer::Yes)
         return;
     {
         BusyPointer busy(this);
@@ -129,8 +111,7 @@ void FrmStore::StorePreset(int pos, const std::string& name) {
     });
     // A failed request has closed the control window: its caption is no more to be written.
     if (!stored || frm_.IsClosed()) return;
-    frm_.setWindowTitle(QString::fromStdString(
-        CaptionFromDevice(dev, app_.state.params.DevRec.at(At(dev)).PresetName.at(At(pos)))));
+    ShowPresetCaption(app_, frm_, dev, pos);
     ProgressBar1->hide();
 }
 
@@ -138,8 +119,7 @@ void ShowFrmStore(App& app, FrmCtrl& frm) {
     if (frm.IsClosed()) return;
     // Owned by the main window, so that a control window closed by a failed store does not take
     // the running dialog with it.
-    QWidget* owner = frm.window() == &frm ? nullptr : frm.window();
-    FrmStore dialog(app, frm, owner);
+    FrmStore dialog(app, frm, MainWindowOf(frm));
     dialog.exec();
 }
 

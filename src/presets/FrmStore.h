@@ -2,9 +2,10 @@
 // asks once more and then writes the current settings into that preset memory of the device.
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <string>
+
+#include "presets/ctrl_dialog.h"
 
 class QComboBox;
 class QLabel;
@@ -15,10 +16,7 @@ class QPushButton;
 
 namespace orvix {
 
-class App;
-class FrmCtrl;
-
-class FrmStore : public QDialog {
+class FrmStore : public CtrlDialog {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 3435;  // twips
@@ -46,9 +44,6 @@ private:
     void BuildControls();
     void Form_Load();
     void StorePreset(int pos, const std::string& name);
-
-    App& app_;
-    FrmCtrl& frm_;
 };
 
 // Shows the dialog modally for `frm` (the toolbar's "Store Preset to device").

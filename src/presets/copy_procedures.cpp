@@ -9,12 +9,14 @@
 #include <array>
 #include <cstddef>
 
+#include "common/platform.h"
 #include "common/qt_controls.h"
 #include "params/block_procedures.h"
 #include "presets/copy_plan.h"
 #include "startup/app.h"
 #include "window/FrmCtrl.h"
-#include "window/pending_procedures.h"
+#include "window/graph_procedures.h"
+#include "window/ctrl_texts.h"
 #include "window/up_down.h"
 
 namespace orvix {
@@ -176,6 +178,11 @@ void CopyInputBToA(App& app, FrmCtrl& frm) { RunCopy(app, frm, InputCopyPlan(fal
 
 void CopyOutput(App& app, FrmCtrl& frm, int src, int dst) {
     if (const auto plan = OutputCopyPlan(src, dst)) RunCopy(app, frm, *plan);
+}
+
+bool ConfirmCopy(App& app, const char* title) {
+    return app.io.prompter.Show(ctrl::kAreYouSure, title, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No) ==
+           MsgAnswer::Yes;
 }
 
 } // namespace orvix

@@ -15,4 +15,7 @@ void CopyInputBToA(App& app, FrmCtrl& frm);
 // Output src onto output dst, 0..5 each; an output outside 0..5 copies nothing.
 void CopyOutput(App& app, FrmCtrl& frm, int src, int dst);
 
+// The copy dialogs' question before a copy, with `title` and the default answer No: true for Yes.
+bool ConfirmCopy(App& app, const char* title);
+
 } // namespace orvix

@@ -19,6 +19,7 @@
 #include "common/twips.h"
 #include "common/types.h"
 #include "startup/app.h"
+#include "startup/exit_request.h"
 
 namespace orvix {
 
@@ -28,8 +29,6 @@ namespace {
 
 static_assert(FrmSelect::kListEntries <= kDevCount);
 
-const std::string kExitQuestion = "               Are you sure ? ";
-const std::string kExitTitle = "Exit";
 const std::string kIdsNotDifferent = "All ID must be different!";
 
 // Items "0".."32": the item index is the ID.
@@ -256,7 +255,7 @@ void FrmSelect::Command1_Click(int Index) {
 void FrmSelect::Form_QueryUnload(bool& Cancel) {
     SelectState& sel = app_.state.select;
     if (sel.AskOnSelectExit) {
-        const MsgAnswer answer = app_.io.prompter.Show(kExitQuestion, kExitTitle, MsgIcon::None,
+        const MsgAnswer answer = app_.io.prompter.Show(kAreYouSure, kExitTitle, MsgIcon::None,
                                                        MsgButtons::YesNo, MsgAnswer::Yes);
         if (answer == MsgAnswer::Yes)
             app_.io.programEnd.EndNow();

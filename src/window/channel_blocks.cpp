@@ -27,6 +27,8 @@ namespace {
 
 constexpr int kNumberWidth = 38;  // a box for "20000" or "-13.2"
 constexpr int kSliderMinHeight = 40;
+// Width of the gain and delay column beside a channel's graph.
+constexpr int kSideColumnWidth = 82;
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
@@ -248,6 +250,22 @@ QGroupBox* Graph(FrmCtrlControls& c, ChannelIndex ch) {
         g->addLayout(overlays, 2, 1);
     }
     return f;
+}
+
+void LayOutChannelTab(FrmCtrlControls& c, ChannelIndex ch, QGridLayout& g, QLayout* top) {
+    auto* gainDelay = new QVBoxLayout;
+    gainDelay->setSpacing(4);
+    QGroupBox* gain = Gain(c, ch + kChannelCount);
+    QGroupBox* delay = Delay(c, ch + kChannelCount, ctrl::kDelayTitle);
+    gain->setFixedWidth(kSideColumnWidth);
+    delay->setFixedWidth(kSideColumnWidth);
+    gainDelay->addWidget(gain, 1);
+    gainDelay->addWidget(delay);
+
+    g.addLayout(top, 0, 0, 1, 2);
+    g.addLayout(gainDelay, 1, 0);
+    g.addWidget(Graph(c, ch), 1, 1);
+    g.setRowStretch(0, 1);
 }
 
 } // namespace orvix::blocks

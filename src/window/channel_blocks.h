@@ -5,13 +5,12 @@
 
 #include "window/ctrl_controls.h"
 
+class QGridLayout;
 class QGroupBox;
+class QLayout;
 class QWidget;
 
 namespace orvix::blocks {
-
-// Width of the gain and delay column beside a channel's graph.
-inline constexpr int kSideColumnWidth = 82;
 
 QGroupBox* Dynamics(FrmCtrlControls& c, ChannelIndex ch);
 QGroupBox* Equaliser(FrmCtrlControls& c, ChannelIndex ch);
@@ -36,5 +35,9 @@ struct GainControls {
 GainControls MakeGain(FrmCtrlControls& c, int k);
 // Frame1[k] "Gain" of a channel tab (k = ch + 8).
 QGroupBox* Gain(FrmCtrlControls& c, int k);
+
+// Completes the grid g of channel ch's tab: `top`, the channel's blocks in signal order, across the
+// first row, and below it the gain and delay column (set ch + 8) beside the channel's graph.
+void LayOutChannelTab(FrmCtrlControls& c, ChannelIndex ch, QGridLayout& g, QLayout* top);
 
 } // namespace orvix::blocks

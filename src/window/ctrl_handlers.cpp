@@ -7,11 +7,13 @@
 #include <string>
 
 #include "params/block_procedures.h"
+#include "presets/FrmEditLabel.h"
 #include "startup/app.h"
 #include "window/FrmCtrl.h"
 #include "window/ctrl_texts.h"
 #include "window/entry_rules.h"
-#include "window/pending_procedures.h"
+#include "window/graph_procedures.h"
+#include "window/marker_drag.h"
 #include "window/up_down.h"
 
 namespace orvix {

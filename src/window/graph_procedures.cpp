@@ -11,7 +11,6 @@
 #include "window/FrmCtrl.h"
 #include "window/graph_picture.h"
 #include "window/graph_plot.h"
-#include "window/pending_procedures.h"
 #include "window/up_down.h"
 
 namespace orvix {

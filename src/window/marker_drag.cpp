@@ -5,29 +5,25 @@
 #include <string>
 
 #include "common/qt_controls.h"
+#include "params/block_controls.h"
 #include "params/block_procedures.h"
 #include "params/param_indexes.h"
 #include "startup/app.h"
 #include "window/FrmCtrl.h"
 #include "window/band_marker.h"
+#include "window/graph_procedures.h"
 #include "window/marker_math.h"
-#include "window/pending_procedures.h"
 
 namespace orvix {
 
-namespace {
+using blocks::At;
+using blocks::SetTextNow;  // the boxes are painted at once: the marker is still moving
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+namespace {
 
 BandMarker* MarkerOf(FrmCtrl& frm, int b) {
     if (!IsBandIndex(b) || frm.IsClosed()) return nullptr;
     return frm.Label5[At(b)];
-}
-
-// The box is painted at once: the marker is still moving.
-void ShowText(QLineEdit& box, const std::string& text) {
-    box.setText(QString::fromStdString(text));
-    box.repaint();
 }
 
 } // namespace
@@ -44,9 +40,9 @@ void MarkerMouseMove(App& app, FrmCtrl& frm, int Index, int, int, double x, doub
     m->Moved = true;
     const marker::DragStep s = marker::DragTo(m->LeftTwips(), m->TopTwips(), x, y);
     m->SetTwips(s.Left, s.Top);
-    ShowText(*frm.Text3[b], s.GainText);
+    SetTextNow(*frm.Text3[b], s.GainText);
     SetSliderValue(*frm.Slider2[b], s.SliderPos);  // silent: nothing is sent while dragging
-    ShowText(*frm.Text4[b], s.FreqText);
+    SetTextNow(*frm.Text4[b], s.FreqText);
     DevRec& rec = app.state.params.DevRec[At(dev)];
     rec.PeqGain[b] = s.Gain;
     rec.PeqFreq[b] = s.Freq;

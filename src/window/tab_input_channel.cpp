@@ -10,10 +10,8 @@
 
 namespace orvix {
 
-using blocks::kSideColumnWidth;
-
 // Signal order: the noise gate, the equaliser and the two shelving filters on top; below them the
-// gain and delay beside the channel's graph.
+// gain and delay beside the channel's graph (LayOutChannelTab).
 QWidget* BuildInputChannelTab(FrmCtrlControls& c, ChannelIndex ch) {
     auto* page = new QWidget;
     QGridLayout* g = build::Grid(page);
@@ -30,19 +28,7 @@ QWidget* BuildInputChannelTab(FrmCtrlControls& c, ChannelIndex ch) {
     top->addWidget(blocks::Equaliser(c, ch), 1);
     top->addLayout(shelves);
 
-    auto* gainDelay = new QVBoxLayout;
-    gainDelay->setSpacing(4);
-    QGroupBox* gain = blocks::Gain(c, ch + kChannelCount);
-    QGroupBox* delay = blocks::Delay(c, ch + kChannelCount, ctrl::kDelayTitle);
-    gain->setFixedWidth(kSideColumnWidth);
-    delay->setFixedWidth(kSideColumnWidth);
-    gainDelay->addWidget(gain, 1);
-    gainDelay->addWidget(delay);
-
-    g->addLayout(top, 0, 0, 1, 2);
-    g->addLayout(gainDelay, 1, 0);
-    g->addWidget(blocks::Graph(c, ch), 1, 1);
-    g->setRowStretch(0, 1);
+    blocks::LayOutChannelTab(c, ch, *g, top);
     return page;
 }
 

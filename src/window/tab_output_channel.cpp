@@ -10,10 +10,8 @@
 
 namespace orvix {
 
-using blocks::kSideColumnWidth;
-
 // Signal order: routing, limiter, equaliser, shelving and the high-pass and low-pass filters on
-// top; below them the gain and delay beside the channel's graph.
+// top; below them the gain and delay beside the channel's graph (LayOutChannelTab).
 QWidget* BuildOutputChannelTab(FrmCtrlControls& c, ChannelIndex ch) {
     const OutputIndex o = ch - 2;
     auto* page = new QWidget;
@@ -38,19 +36,7 @@ QWidget* BuildOutputChannelTab(FrmCtrlControls& c, ChannelIndex ch) {
     top->addWidget(blocks::Equaliser(c, ch), 1);
     top->addLayout(crossovers);
 
-    auto* gainDelay = new QVBoxLayout;
-    gainDelay->setSpacing(4);
-    QGroupBox* gain = blocks::Gain(c, ch + kChannelCount);
-    QGroupBox* delay = blocks::Delay(c, ch + kChannelCount, ctrl::kDelayTitle);
-    gain->setFixedWidth(kSideColumnWidth);
-    delay->setFixedWidth(kSideColumnWidth);
-    gainDelay->addWidget(gain, 1);
-    gainDelay->addWidget(delay);
-
-    g->addLayout(top, 0, 0, 1, 2);
-    g->addLayout(gainDelay, 1, 0);
-    g->addWidget(blocks::Graph(c, ch), 1, 1);
-    g->setRowStretch(0, 1);
+    blocks::LayOutChannelTab(c, ch, *g, top);
     return page;
 }
 

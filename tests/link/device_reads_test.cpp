@@ -60,17 +60,18 @@ protected:
     DevRec& Rec() { return rig.app.state.params.DevRec[kId]; }
 
     // Records the program had from before, so that what a read leaves alone shows.
-    void FillOld() {
-        Image().Bytes.fill(0xEE);
-        DevRec& r = Rec();
+    static void FillOld(App& app) {
+        app.state.params.DevImage[kId].Bytes.fill(0xEE);
+        DevRec& r = app.state.params.DevRec[kId];
         r.StatusBit3 = true;
         r.Mute.fill(true);
         r.Pwd.fill('o');
         r.PresetUsed.fill(0x11);
         r.PresetName.fill("old");
         r.CurrentPresetName = "old current";
-        rig.app.state.SavedSource[kId] = 1;
+        app.state.SavedSource[kId] = 1;
     }
+    void FillOld() { FillOld(rig.app); }
 
     test::LinkRig rig;
     sim::SimDevice& device;
@@ -174,15 +175,9 @@ TEST_F(DeviceReadsTest, UnansweredRequestStopsTheReadAndKeepsTheRest) {
         fresh.hooked.beforeWrite = [&](int n) {
             if (n == c.failAt) fresh.bus.DropNextAnswers(1000);
         };
-        DevRec& r = fresh.app.state.params.DevRec[kId];
-        DevImage& image = fresh.app.state.params.DevImage[kId];
-        image.Bytes.fill(0xEE);
-        r.Mute.fill(true);
-        r.Pwd.fill('o');
-        r.PresetUsed.fill(0x11);
-        r.PresetName.fill("old");
-        r.CurrentPresetName = "old current";
-        fresh.app.state.SavedSource[kId] = 1;
+        const DevRec& r = fresh.app.state.params.DevRec[kId];
+        const DevImage& image = fresh.app.state.params.DevImage[kId];
+        FillOld(fresh.app);
 
         EXPECT_FALSE(ReadDeviceSetup(fresh.app, kId)) << c.failAt;
 

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <set>
 
+#include "../window/ctrl_rig.h"
 #include "common/qt_controls.h"
 #include "params/block_procedures.h"
 #include "params/channel_names.h"
@@ -20,7 +21,6 @@
 #include "presets/FrmCopyOut.h"
 #include "presets/copy_plan.h"
 #include "presets/copy_procedures.h"
-#include "presets_rig.h"
 #include "window/click_label.h"
 #include "window/up_down.h"
 
@@ -78,7 +78,7 @@ struct Settings {
     bool mute;
 };
 
-class CopyTest : public test::PresetsRig {
+class CopyTest : public test::CtrlRig {
 protected:
     void SetUp() override {
         frm = Open(kDev);

@@ -1,14 +1,11 @@
 // The Edit Names dialog: filled from the window it is opened for, the inputs shown but fixed, six
 // characters a box, and OK's question before the names go to the window and the device.
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <vector>
 
 #include "../window/ctrl_rig.h"
@@ -33,20 +30,6 @@ protected:
         }
     }
 
-    // Runs `inside` on the modal dialog once it is shown, while `open` is running.
-    void WhileShown(const std::function<void()>& open, const std::function<void(FrmEditLabel&)>& inside) {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<FrmEditLabel*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            ran = true;
-            inside(*dialog);
-            if (dialog->isVisible()) dialog->reject();  // never leave a test hanging in exec()
-        });
-        open();
-        EXPECT_TRUE(ran);
-    }
-
     static std::vector<std::string> Boxes(const FrmEditLabel& d) {
         std::vector<std::string> texts;
         for (QLineEdit* box : d.Text1) texts.push_back(box->text().toStdString());
@@ -68,12 +51,12 @@ TEST_F(FrmEditLabelTest, EachOpeningShowsTheNamesOfItsOwnWindow) {
     Name(*first, {"In A", "In B", "Bass", "Mid", "Top", "Sub", "Fill", "Mon"});
     Name(*second, {"In A", "In B", "L", "R", "C", "LFE", "SL", "SR"});
 
-    WhileShown([&] { QTest::mouseClick(second->Command2[7], Qt::LeftButton); }, [&](FrmEditLabel& d) {
+    WhileShown<FrmEditLabel>([&] { QTest::mouseClick(second->Command2[7], Qt::LeftButton); }, [&](FrmEditLabel& d) {
         EXPECT_EQ(Boxes(d), (std::vector<std::string>{"In A", "In B", "L", "R", "C", "LFE", "SL", "SR"}));
         EXPECT_EQ(d.windowTitle(), "Orvix-A Edit Names");
         QTest::mouseClick(d.Command1[1], Qt::LeftButton);  // Cancel
     });
-    WhileShown([&] { QTest::mouseClick(first->Command2[7], Qt::LeftButton); }, [&](FrmEditLabel& d) {
+    WhileShown<FrmEditLabel>([&] { QTest::mouseClick(first->Command2[7], Qt::LeftButton); }, [&](FrmEditLabel& d) {
         EXPECT_EQ(Boxes(d),
                   (std::vector<std::string>{"In A", "In B", "Bass", "Mid", "Top", "Sub", "Fill", "Mon"}));
         QTest::mouseClick(d.Command1[1], Qt::LeftButton);
@@ -105,7 +88,7 @@ TEST_F(FrmEditLabelTest, NoKeepsTheDialogOpenWithTheTypedNames) {
     FrmCtrl* frm = Open(4);
     ASSERT_TRUE(frm);
     prompter.answers = {MsgAnswer::No};
-    WhileShown([&] { ShowFrmEditLabel(app, *frm); }, [&](FrmEditLabel& d) {
+    WhileShown<FrmEditLabel>([&] { ShowFrmEditLabel(app, *frm); }, [&](FrmEditLabel& d) {
         d.Text1[2]->setText("Woof");
         QTest::mouseClick(d.Command1[0], Qt::LeftButton);
         ASSERT_EQ(prompter.boxes.size(), 1u);
@@ -127,7 +110,7 @@ TEST_F(FrmEditLabelTest, YesAppliesAllEightBoxesAndCloses) {
     ASSERT_TRUE(frm);
     prompter.answers = {MsgAnswer::Yes};
     int result = -1;
-    WhileShown([&] { ShowFrmEditLabel(app, *frm); }, [&](FrmEditLabel& d) {
+    WhileShown<FrmEditLabel>([&] { ShowFrmEditLabel(app, *frm); }, [&](FrmEditLabel& d) {
         d.Text1[2]->setText("Woof");
         d.Text1[7]->setText("");
         QTest::mouseClick(d.Command1[0], Qt::LeftButton);
@@ -151,7 +134,7 @@ TEST_F(FrmEditLabelTest, CancelDiscardsTheTypedNames) {
     FrmCtrl* frm = Open(4);
     ASSERT_TRUE(frm);
     int result = -1;
-    WhileShown([&] { ShowFrmEditLabel(app, *frm); }, [&](FrmEditLabel& d) {
+    WhileShown<FrmEditLabel>([&] { ShowFrmEditLabel(app, *frm); }, [&](FrmEditLabel& d) {
         d.Text1[2]->setText("Woof");
         QTest::mouseClick(d.Command1[1], Qt::LeftButton);
         result = d.result();
@@ -167,7 +150,7 @@ TEST_F(FrmEditLabelTest, AFailedNameRequestClosesTheDialogWithTheWindow) {
     ASSERT_TRUE(frm);
     prompter.answers = {MsgAnswer::Yes};
     port.failNextWrite = true;
-    WhileShown([&] { ShowFrmEditLabel(app, *frm); }, [&](FrmEditLabel& d) {
+    WhileShown<FrmEditLabel>([&] { ShowFrmEditLabel(app, *frm); }, [&](FrmEditLabel& d) {
         QTest::mouseClick(d.Command1[0], Qt::LeftButton);
         EXPECT_FALSE(d.isVisible());
     });

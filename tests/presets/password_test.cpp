@@ -12,14 +12,15 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <string>
 
+#include "../window/ctrl_rig.h"
 #include "params/dev_flags.h"
 #include "presets/FrmEditLabel.h"
 #include "presets/FrmPassword.h"
 #include "presets/lock_state.h"
 #include "presets/password.h"
-#include "presets_rig.h"
 #include "window/click_label.h"
 
 namespace orvix {
@@ -66,7 +67,7 @@ TEST(PasswordRulesTest, TheFlagsByteKeepsBits2To7AndClearsBits0And1) {
     EXPECT_EQ(LockFlagsByte(rec), 0x44);
 }
 
-class PasswordTest : public test::PresetsRig {
+class PasswordTest : public test::CtrlRig {
 protected:
     void SetUp() override {
         SetPassword("Opus#1");

@@ -1,14 +1,12 @@
 // Reading a preset from the device: the dialog, the refusal of an empty slot and the question,
 // then exactly one register read and one block read of the slot with the port's buffers at 432
 // bytes, and the window filled from the image without a settings request.
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -241,15 +239,10 @@ TEST_F(PresetReadTest, InDemoModeTheWindowIsRefilledFromItsImage) {
 }
 
 TEST_F(PresetReadTest, TheToolbarOpensTheDialogModally) {
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<FrmRead*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        shown = true;
-        QTest::mouseClick(d->Command1[0], Qt::LeftButton);
+    WhileShown<FrmRead>([&] { QTest::mouseClick(frm->Command2[3], Qt::LeftButton); }, [&](FrmRead& d) {
+        QTest::mouseClick(d.Command1[0], Qt::LeftButton);  // Cancel
+        EXPECT_FALSE(d.isVisible());
     });
-    QTest::mouseClick(frm->Command2[3], Qt::LeftButton);
-    EXPECT_TRUE(shown);
     EXPECT_TRUE(bus.FrameLog().empty());
 }
 

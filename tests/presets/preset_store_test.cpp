@@ -1,7 +1,6 @@
 // Storing a preset in the device: the dialog's list, name and position, the question, and the 450
 // register writes in their order (mute mask, slot marker, 16 name characters, 432 image bytes);
 // a failure stops the store where it stands.
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +9,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -248,15 +246,10 @@ TEST_F(PresetStoreTest, InDemoModeTheRecordsAndTheCaptionChangeWithoutTraffic) {
 }
 
 TEST_F(PresetStoreTest, TheToolbarOpensTheDialogModally) {
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<FrmStore*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        shown = true;
-        QTest::mouseClick(d->Command1[0], Qt::LeftButton);
+    WhileShown<FrmStore>([&] { QTest::mouseClick(frm->Command2[2], Qt::LeftButton); }, [&](FrmStore& d) {
+        QTest::mouseClick(d.Command1[0], Qt::LeftButton);  // Cancel
+        EXPECT_FALSE(d.isVisible());
     });
-    QTest::mouseClick(frm->Command2[2], Qt::LeftButton);
-    EXPECT_TRUE(shown);
     EXPECT_TRUE(bus.FrameLog().empty());
 }
 

@@ -154,6 +154,18 @@ TEST_F(FakeSerialPortTest, ProvokedErrorsFailOneCallAndAClosedPortFailsEveryCall
     EXPECT_EQ(bus.FrameLog().size(), 1u);
 }
 
+TEST_F(FakeSerialPortTest, ACountedWriteFailsAloneAndTheOthersReachTheLine) {
+    port.failAtWrite = 3;
+    std::vector<bool> written;
+    for (std::uint8_t cmd : {CmdProbe, CmdGain, CmdMute, CmdDelay, CmdPhase})
+        written.push_back(Send(kId, cmd));
+    EXPECT_EQ(written, (std::vector<bool>{true, true, false, true, true}));
+    EXPECT_EQ(port.failAtWrite, 0);
+    ASSERT_EQ(bus.FrameLog().size(), 4u);
+    EXPECT_EQ(bus.FrameLog()[2], BuildFrame(kId, CmdDelay, {}));
+    EXPECT_EQ(port.WriteCount(), 4);
+}
+
 TEST_F(FakeSerialPortTest, WritesAreKeptAsWrittenAndSplitFramesReachTheBusWhole) {
     const RequestFrame gain = BuildFrame(kId, CmdGain, {2, 0, 0, 0, 0, 0, 0, 60});
     port.Write(std::span(gain).first(5));

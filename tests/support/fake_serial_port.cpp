@@ -57,6 +57,7 @@ bool FakeSerialPort::Discard() {
 }
 
 bool FakeSerialPort::Write(std::span<const std::uint8_t> bytes) {
+    if (failAtWrite > 0 && --failAtWrite == 0) return false;
     if (Take(failNextWrite) || !open_) return false;
     Deliver();
     writes_.emplace_back(bytes.begin(), bytes.end());

@@ -41,6 +41,9 @@ public:
     bool failNextBytesWaiting = false;
     bool failNextRead = false;
     bool failNextDiscard = false;
+    // The write of this number, counted from now (1 = the next one), fails; 0 = none fails. For a
+    // request in the middle of a sequence that fails while those before it are answered.
+    int failAtWrite = 0;
 
     // The writes that reached the line, in order.
     const std::vector<std::vector<std::uint8_t>>& Writes() const { return writes_; }

@@ -1,24 +1,23 @@
-// A program with control windows on real widgets: the simulated bus behind the fake port, a bare
-// MDI area, and a device list that records what the windows write on it. Open() reserves a slot
-// the way the device list does and shows the window.
+// A program with control windows on real widgets: the fake platform (the simulated bus behind the
+// fake port), a bare MDI area, and a device list that records what the windows write on it.
+// Open() reserves a slot the way the device list does and shows the window; WhileShown drives a
+// modal dialog while the code that opened it waits in exec().
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "sim/sim_bus.h"
 #include "startup/app.h"
-#include "support/fake_clock.h"
-#include "support/fake_message_pump.h"
-#include "support/fake_program_end.h"
-#include "support/fake_serial_port.h"
-#include "support/scripted_prompter.h"
+#include "support/fake_platform.h"
 #include "window/FrmCtrl.h"
 #include "window/control_windows.h"
 #include "window/device_list_view.h"
@@ -43,7 +42,7 @@ public:
     int focusReturns = 0;
 };
 
-class CtrlRig : public ::testing::Test {
+class CtrlRig : public ::testing::Test, protected FakePlatform {
 protected:
     CtrlRig() {
         list.windows = &controls;
@@ -80,13 +79,23 @@ protected:
 
     int SlotOf(const FrmCtrl* frm) const { return app.state.windows.SlotOfHandle(frm->Handle()); }
 
-    sim::SimBus bus;
-    FakeClock clock;
-    FakeSerialPort port{bus, clock};
-    ScriptedPrompter prompter;
-    FakeProgramEnd programEnd;
-    FakeMessagePump pump;
-    App app{LinkServices{port, clock, prompter, programEnd, pump}};
+    // Runs `inside` on the modal dialog of type D once `open` has shown it; a dialog still shown
+    // afterwards is closed, so that no test hangs in exec().
+    template <typename D>
+    void WhileShown(const std::function<void()>& open, const std::function<void(D&)>& inside) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ran = true;
+            inside(*dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        open();
+        EXPECT_TRUE(ran);
+    }
+
+    App app{Services()};
     QMdiArea area;
     RecordingDeviceList list;
     ControlWindows controls{app, &area, &list};

@@ -7,13 +7,8 @@
 #include <QTabWidget>
 #include <cstdio>
 
-#include "sim/sim_bus.h"
 #include "startup/app.h"
-#include "support/fake_clock.h"
-#include "support/fake_message_pump.h"
-#include "support/fake_program_end.h"
-#include "support/fake_serial_port.h"
-#include "support/scripted_prompter.h"
+#include "support/fake_platform.h"
 #include "window/FrmCtrl.h"
 #include "window/control_windows.h"
 
@@ -27,13 +22,8 @@ int main(int argc, char** argv) {
     }
 
     using namespace orvix;
-    sim::SimBus bus;
-    test::FakeClock clock;
-    test::FakeSerialPort port{bus, clock};
-    test::ScriptedPrompter prompter;
-    test::FakeProgramEnd programEnd;
-    test::FakeMessagePump pump;
-    App app(LinkServices{port, clock, prompter, programEnd, pump});
+    test::FakePlatform platform;
+    App app(platform.Services());
     app.state.params.DevRec[3].CurrentPresetName = "Live Stage      ";
 
     QMdiArea area;

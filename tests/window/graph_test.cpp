@@ -13,7 +13,7 @@
 #include "ctrl_rig.h"
 #include "window/ctrl_handlers.h"
 #include "window/graph_picture.h"
-#include "window/pending_procedures.h"
+#include "window/graph_procedures.h"
 #include "window/up_down.h"
 
 namespace orvix {

@@ -1,6 +1,0 @@
-#include "window/pending_procedures.h"
-
-namespace orvix {
-
-
-} // namespace orvix
