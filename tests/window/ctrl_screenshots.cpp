@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <cstdio>
 
+#include "common/tables.h"
 #include "startup/app.h"
 #include "support/fake_platform.h"
 #include "window/FrmCtrl.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     test::FakePlatform platform;
     App app(platform.Services());
     app.state.params.DevRec[3].CurrentPresetName = "Live Stage      ";
+    // The device runs its factory settings, as a new device does.
+    app.state.params.DevImage[3].SetDeviceMemory(FactoryImage);
 
     QMdiArea area;
     area.resize(800, 600);
