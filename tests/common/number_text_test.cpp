@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale>
+#include <string>
 
 #include "common/number_text.h"
 
@@ -26,13 +28,23 @@ TEST(NumberText, ShortestTextWithAtMostFifteenDigits) {
     for (const Case& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
 
+// A user's locale with a decimal comma, for the C++ streams and, where the machine has one, for
+// the C library.
+struct CommaPoint : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
 TEST(NumberText, IgnoresTheUsersLocale) {
-    const char* old = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = old ? old : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale here";
+    const std::locale saved = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+    const char* oldC = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string savedC = oldC ? oldC : "C";
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // stays "C" where the machine has no such locale
     EXPECT_EQ(NumberText(1.5), "1.5");
+    EXPECT_EQ(NumberText(-0.021), "-0.021");
     EXPECT_EQ(ParseNumber("1.5"), 1.5);
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(ParseNumber("1,5"), std::nullopt);
+    std::setlocale(LC_NUMERIC, savedC.c_str());
+    std::locale::global(saved);
 }
 
 TEST(ParseNumber, TakesWholeTextsWithAPointOnly) {
