@@ -29,22 +29,22 @@ PresetFileError ReadPresetFile(const std::filesystem::path& path, DevImage& imag
 
     std::ifstream in(path, std::ios::binary);
     if (!in) return PresetFileError::Unreadable;
-    // One byte more than a record tells a longer file without reading all of it.
+    // A preset is the file's first 771 bytes; a longer file (an older, longer file saved over)
+    // keeps bytes after them that nothing reads.
     DevImage read{};
     in.read(reinterpret_cast<char*>(read.Bytes.data()), DevImage::kSize);
     const std::streamsize n = in.gcount();
     if (in.bad()) return PresetFileError::Unreadable;
     if (n != DevImage::kSize) return PresetFileError::WrongSize;
-    char extra = 0;
-    in.read(&extra, 1);
-    if (in.bad()) return PresetFileError::Unreadable;
-    if (in.gcount() != 0) return PresetFileError::WrongSize;
     image = read;
     return PresetFileError::None;
 }
 
 PresetFileError WritePresetFile(const std::filesystem::path& path, const DevImage& image) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    // The record goes to the start of the file; a longer file is not shortened.
+    std::error_code ec;
+    const bool exists = std::filesystem::is_regular_file(path, ec);
+    std::ofstream out(path, exists ? std::ios::binary | std::ios::in | std::ios::out : std::ios::binary | std::ios::out);
     if (!out) return PresetFileError::Unwritable;
     out.write(reinterpret_cast<const char*>(image.Bytes.data()), DevImage::kSize);
     out.close();
@@ -73,7 +73,7 @@ PresetFileMessage MessageOf(PresetFileError error) {
     case PresetFileError::NotFound: return {" File not found. Try again.", kErrorTitle};
     case PresetFileError::Unreadable: return {" The file cannot be read.", kErrorTitle};
     case PresetFileError::WrongSize:
-        return {" Not a preset file: a preset file holds exactly 771 bytes.", kErrorTitle};
+        return {" Not a preset file: a preset file holds 771 bytes.", kErrorTitle};
     case PresetFileError::Unwritable: return {" The file cannot be written.", kErrorTitle};
     case PresetFileError::None: break;
     }

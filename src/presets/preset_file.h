@@ -20,7 +20,7 @@ enum class PresetFileError {
     None,
     NotFound,    // no file of that name
     Unreadable,  // the file exists but cannot be read (a folder, no permission, a read error)
-    WrongSize,   // not exactly 771 bytes: no preset file
+    WrongSize,   // shorter than 771 bytes: no preset file
     Unwritable,  // the file cannot be created or written
 };
 

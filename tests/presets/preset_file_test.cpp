@@ -219,8 +219,30 @@ TEST_F(PresetFileTest, TheLoadTakesStatusBit2AndTheSourceFromTheConnectedDevice)
     EXPECT_EQ(LoadPresetImage(app, 33, Path("f.orp")), PresetFileError::Unreadable);
 }
 
+// A file longer than one record (an older, longer file saved over) is read for its first 771 bytes.
+TEST_F(PresetFileTest, ALongerFileLoadsItsFirstRecord) {
+    FrmCtrl* from = OpenWith(5, SampleImage(kBit2));
+    ASSERT_TRUE(from);
+    Bytes record = BytesOf(Image(5));
+    Bytes file = record;
+    file.resize(1000, 0xEE);
+    Put(Path("long.orp"), file);
+
+    DevImage read{};
+    EXPECT_EQ(ReadPresetFile(Path("long.orp"), read), PresetFileError::None);
+    EXPECT_EQ(BytesOf(read), record);
+
+    app.state.link.DemoMode = true;
+    FrmCtrl* into = OpenWith(9, DevImage{});
+    ASSERT_TRUE(into);
+    app.state.params.DevRec[9].StatusBit2 = true;
+    Load(*into, Path("long.orp"));
+    EXPECT_EQ(BytesOf(Image(9)), record);
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
 TEST_F(PresetFileTest, ABadFileIsReportedAndChangesNothing) {
-    const std::string wrongSize = " Not a preset file: a preset file holds exactly 771 bytes.";
+    const std::string wrongSize = " Not a preset file: a preset file holds 771 bytes.";
     struct Case {
         const char* what;
         std::function<fs::path()> make;
@@ -230,7 +252,6 @@ TEST_F(PresetFileTest, ABadFileIsReportedAndChangesNothing) {
         {"missing", [&] { return Path("gone.orp"); }, " File not found. Try again."},
         {"empty", [&] { Put(Path("e.orp"), {}); return Path("e.orp"); }, wrongSize},
         {"one byte short", [&] { Put(Path("s.orp"), Bytes(770, 1)); return Path("s.orp"); }, wrongSize},
-        {"one byte long", [&] { Put(Path("l.orp"), Bytes(772, 1)); return Path("l.orp"); }, wrongSize},
         {"a folder", [&] { fs::create_directories(Path("d.orp")); return Path("d.orp"); },
          " The file cannot be read."},
     };
@@ -255,7 +276,7 @@ TEST_F(PresetFileTest, ABadFileIsReportedAndChangesNothing) {
     }
 }
 
-TEST_F(PresetFileTest, ASaveThatCannotWriteIsReportedAndAnOlderLongerFileIsReplaced) {
+TEST_F(PresetFileTest, ASaveThatCannotWriteIsReportedAndAnOlderLongerFileKeepsItsTail) {
     FrmCtrl* frm = OpenWith(6, SampleImage(0));
     ASSERT_TRUE(frm);
     const QString caption = frm->windowTitle();
@@ -271,12 +292,14 @@ TEST_F(PresetFileTest, ASaveThatCannotWriteIsReportedAndAnOlderLongerFileIsRepla
     }
     EXPECT_FALSE(fs::exists(Path("no-such-folder")));
 
-    // A file holds one record and nothing after it, so that every saved file loads again. A name
-    // typed without an extension is used as typed.
+    // The record replaces the start of an older, longer file, whose tail stays; the file loads
+    // again. A name typed without an extension is used as typed.
     prompter.boxes.clear();
     Put(Path("old"), Bytes(1000, 0xEE));
     Save(*frm, Path("old"));
-    EXPECT_EQ(Get(Path("old")), BytesOf(Image(6)));
+    Bytes expected = BytesOf(Image(6));
+    expected.resize(1000, 0xEE);
+    EXPECT_EQ(Get(Path("old")), expected);
     EXPECT_EQ(frm->windowTitle().toStdString(), "ID:6 Orvix-A - Last preset loaded: come from PC - old");
     DevImage read{};
     EXPECT_EQ(ReadPresetFile(Path("old"), read), PresetFileError::None);
