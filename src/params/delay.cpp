@@ -32,7 +32,8 @@ void SetDelay(App& app, FrmCtrl& frm, int Index) {
     QLineEdit& text = *frm.Text2[At(k)];
 
     SetText(text, DelayText(coarse, fine, rec.DelayUnits));
-    text.update();
+    // The request that follows holds the interface, so the new text is painted now.
+    text.repaint();
     rec.DelayCoarse[At(ch)] = coarse;
     rec.DelayFine[At(ch)] = fine;
     const int at = AddrDelay[At(ch)];
@@ -69,14 +70,15 @@ void SetDelayUnits(App& app, FrmCtrl& frm, int Index) {
     flags = WithBit(flags, flagbit::DelayUnits, metres);
     if (app.link.SendCommand(dev, CmdWriteRegister, WriteRegisterData(reg::RegFlags, flags))) return;
 
-    // The "Delays" tab's boxes carry the unit, the channel tabs' boxes the number alone.
+    // The "Delays" tab's boxes carry the unit, the channel tabs' boxes the number alone. Each is
+    // painted at once: a file's fill goes on to send further blocks meanwhile.
     for (ChannelIndex ch = 0; ch < kChannelCount; ++ch) {
         const std::string number =
             DelayNumberText(frm.UpDown2[At(ch)]->Value(), frm.UpDown1[At(ch)]->Value(), metres);
         SetText(*frm.Text2[At(ch)], number + std::string(DelayUnitSuffix(metres)));
-        frm.Text2[At(ch)]->update();
+        frm.Text2[At(ch)]->repaint();
         SetText(*frm.Text2[At(ch + kChannelCount)], number);
-        frm.Text2[At(ch + kChannelCount)]->update();
+        frm.Text2[At(ch + kChannelCount)]->repaint();
         frm.Label100[At(DelayLabel(ch))]->setToolTip(frm.Text2[At(ch)]->text());
     }
 }

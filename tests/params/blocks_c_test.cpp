@@ -279,6 +279,35 @@ TEST_F(BlocksCTest, DelayArrowsSendOnceAndTheOtherSetFollowsSilently) {
     EXPECT_EQ(frm->Label100[16]->toolTip(), "1.021 ms");
 }
 
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& w) { w.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(BlocksCTest, DelayTextsArePaintedAtOnceAndNotAfterTheExchange) {
+    frm->SSTab1->setCurrentIndex(9);  // "Delays": set 3 is on screen
+    QCoreApplication::processEvents();
+    SetDelayControls(3, 7, 5);
+    PaintCounter counter(*frm->Text2[3]);
+    // No event is processed inside: only a paint made at once reaches the box.
+    SetDelay(app, *frm, 3);
+    EXPECT_EQ(frm->Text2[3]->text(), "7.105 ms");
+    EXPECT_GT(counter.paints, 0);
+
+    PaintCounter unitCounter(*frm->Text2[5]);
+    SetDelayUnits(app, *frm, 1);
+    EXPECT_EQ(frm->Text2[3]->text(), "2.4157 m");
+    EXPECT_GT(unitCounter.paints, 0);
+}
+
 TEST_F(BlocksCTest, AFailedDelayKeepsTheOtherSetAndTheToolTip) {
     const QString otherText = frm->Text2[11]->text();
     const QString tip = frm->Label100[16]->toolTip();
