@@ -39,7 +39,8 @@ void ApplyChannelNames(App& app, FrmCtrl& frm, const ChannelNames& names) {
     if (dev < 0) return;
     DevImage& image = app.state.params.DevImage[At(dev)];
 
-    // Each output's request comes before that output's captions.
+    // Each output's request comes before that output's captions; the captions are painted at once,
+    // since the next request holds the interface.
     for (ChannelIndex i = 0; i < kChannelCount; ++i) {
         const std::string& name = names[At(i)];
         if (i >= 2) {
@@ -52,12 +53,12 @@ void ApplyChannelNames(App& app, FrmCtrl& frm, const ChannelNames& names) {
             if (app.link.SendCommand(dev, CmdChannelName, d)) return;
         }
         frm.Label300[At(i)]->setText(Text(name));
-        frm.Label300[At(i)]->update();
+        frm.Label300[At(i)]->repaint();
         app.state.ChanName[At(dev)][At(i)] = name;
         frm.Frame1[At(i)]->setTitle(Text(name));
-        frm.Frame1[At(i)]->update();
+        frm.Frame1[At(i)]->repaint();
         frm.Frame3[At(i)]->setTitle(Text(name));
-        frm.Frame3[At(i)]->update();
+        frm.Frame3[At(i)]->repaint();
         frm.SSTab1->setCurrentIndex(i);
         frm.SSTab1->setTabText(frm.SSTab1->currentIndex(), Text(name));
     }

@@ -75,7 +75,7 @@ private:
         if (!Call(SetGain, p_.D)) return false;
         if (QLineEdit* text = Ctl(frm_.Text1, p_.DMirror)) {
             Write(text, Ctl(frm_.Text1, p_.S));
-            text->update();
+            text->repaint();  // painted now: the requests that follow run no window messages
         }
         Write(Ctl(frm_.Slider1, p_.DMirror), Ctl(frm_.Slider1, p_.S));
         return true;

@@ -46,9 +46,10 @@ double ChannelLevel(const GraphState& g, const DevRec& rec, WindowIndex w, Chann
     if (!IsChannelIndex(ch) || f < 0 || f > kMaxHz) return 0;
     const WindowCurves* c = g.Curves.Existing(w);
     double level = rec.MasterGain + rec.Gain[At(ch)] + Stored(c, ch, f);
+    // Added term by term, left to right: the input's gain first, then its curve.
     switch (ViewModeOf(g, ch)) {
-    case kViewModeWithInA: level += rec.Gain[0] + Stored(c, 0, f); break;
-    case kViewModeWithInB: level += rec.Gain[1] + Stored(c, 1, f); break;
+    case kViewModeWithInA: level = level + rec.Gain[0] + Stored(c, 0, f); break;
+    case kViewModeWithInB: level = level + rec.Gain[1] + Stored(c, 1, f); break;
     default: break;
     }
     return level;

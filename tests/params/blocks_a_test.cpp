@@ -2,8 +2,11 @@
 // the wire for a control value, the image bytes it changes (and only those), DevRec, and the texts
 // and tool tips the window shows.
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <cstdlib>
@@ -13,6 +16,7 @@
 #include "window/ctrl_rig.h"
 #include "common/qt_controls.h"
 #include "common/tables.h"
+#include "params/apply_all.h"
 #include "params/block_procedures.h"
 #include "params/block_texts.h"
 #include "params/conversions.h"
@@ -413,6 +417,79 @@ TEST_F(BlocksATest, AnUnchangedControlIsSentAgain) {
     const RequestFrame gain = Frame(CmdGain, {2, 0, 0, 0, 0, 0, 0, 80});
     const RequestFrame master = Frame(CmdMasterGain, {0, 0, 0, 0, 0, 0, 0, 60});
     EXPECT_EQ(TakeWire(), (std::vector<RequestFrame>{gain, gain, master, master}));
+}
+
+// ---- painting before the request ----
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& w) { w.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The exchange holds the interface until the reply, so a text the procedure writes before its
+// request must be painted at once. No event is processed inside: only a paint made at once counts.
+TEST_F(BlocksATest, TextsWrittenBeforeTheRequestArePaintedAtOnce) {
+    using Run = void (*)(App&, FrmCtrl&);
+    struct Case { const char* what; int tab; QWidget* (*box)(FrmCtrl&); Run run; };
+    const Case cases[] = {
+        {"In A source label", 10, [](FrmCtrl& w) -> QWidget* { return w.Label400[0]; },
+         [](App& a, FrmCtrl& w) { Select(w.Combo4, 1); SetInputSource(a, w); }},
+        {"In B source label", 10, [](FrmCtrl& w) -> QWidget* { return w.Label400[1]; },
+         [](App& a, FrmCtrl& w) { Select(w.Combo4, 0); SetInputSource(a, w); }},
+        {"gate threshold", 0, [](FrmCtrl& w) -> QWidget* { return w.Text9[0]; },
+         [](App& a, FrmCtrl& w) { SetSliderValue(*w.Slider4[0], 3); SetDynThreshold(a, w, 0); }},
+        {"release", 4, [](FrmCtrl& w) -> QWidget* { return w.Text10[4]; },
+         [](App& a, FrmCtrl& w) { SetSliderValue(*w.Slider5[4], 3); SetDynRelease(a, w, 4); }},
+        {"attack", 7, [](FrmCtrl& w) -> QWidget* { return w.Text11[7]; },
+         [](App& a, FrmCtrl& w) { SetSliderValue(*w.Slider6[7], 3); SetDynAttack(a, w, 7); }},
+        {"crossover", 2, [](FrmCtrl& w) -> QWidget* { return w.Text8[0]; },
+         [](App& a, FrmCtrl& w) { Type(w.Text8[0], "1010"); SetCrossover(a, w, 0); }},
+        {"gain", 8, [](FrmCtrl& w) -> QWidget* { return w.Text1[3]; },
+         [](App& a, FrmCtrl& w) { SetSliderValue(*w.Slider1[3], 50); SetGain(a, w, 3); }},
+        {"gain's other set", 3, [](FrmCtrl& w) -> QWidget* { return w.Text1[11]; },
+         [](App& a, FrmCtrl& w) { SetSliderValue(*w.Slider1[3], 51); SetGain(a, w, 3); }},
+        {"master gain", 8, [](FrmCtrl& w) -> QWidget* { return w.Text100; },
+         [](App& a, FrmCtrl& w) { SetSliderValue(*w.Slider100, 50); SetMasterGain(a, w); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frm->SSTab1->setCurrentIndex(c.tab);
+        QCoreApplication::processEvents();
+        PaintCounter counter(*c.box(*frm));
+        c.run(app, *frm);
+        EXPECT_EQ(TakeWire().size(), 1u);
+        EXPECT_GT(counter.paints, 0);
+    }
+}
+
+// Apply-all paints the gain text it copies to a channel's tab (after the gain procedure's own
+// copy) and the graph view option it selects.
+TEST_F(BlocksATest, ApplyAllPaintsTheCopiedGainTextAndTheChosenViewOption) {
+    Image().SetDeviceMemory(FactoryImage);
+    app.state.link.ApplyAllBusy = true;
+    frm->SSTab1->setCurrentIndex(3);  // Out 2: gain set 11
+    QCoreApplication::processEvents();
+    PaintCounter gainText(*frm->Text1[11]);
+    ApplyPreset(app, *frm);
+    EXPECT_GE(gainText.paints, 2);
+
+    // The names leave tab 7 (Out 6) selected while the views are applied.
+    frm->SSTab1->setCurrentIndex(7);
+    QCoreApplication::processEvents();
+    Image().ViewBlock(40 + 5) = 2;
+    PaintCounter option(*frm->Option2[3 * 5 + 2]);
+    ApplyPreset(app, *frm);
+    app.state.link.ApplyAllBusy = false;
+    EXPECT_TRUE(frm->Option2[3 * 5 + 2]->isChecked());
+    EXPECT_GT(option.paints, 0);
 }
 
 // ---- without traffic, and after a failed exchange ----

@@ -455,6 +455,33 @@ TEST_F(BlocksCTest, ANewInputNameRelabelsWithoutARequest) {
     for (int o = 0; o < 6; ++o) EXPECT_EQ(frm->Option2[3 * o + 1]->text(), "Out + Kick");
 }
 
+TEST_F(BlocksCTest, ViewOutBoxesOfAnOutputCarryItsGraphView) {
+    app.state.ctrl.Graph.ViewMode[1] = 1;  // Out 2 shown with In A
+    ApplyChannelNames(app, *frm, SomeNames());
+    EXPECT_EQ(frm->Check4[0]->text(), "ABC+InA");
+    for (int t = 2; t < 6; ++t) EXPECT_EQ(frm->Check5[t]->text(), "ABC+InA") << t;
+    EXPECT_EQ(frm->Check4[1]->text(), "");  // Out 1 keeps its plain name
+}
+
+// The next output's request holds the interface, so each caption is painted as it is written.
+// Only In A's captions are on screen: the procedure selects the channel tabs as it goes.
+TEST_F(BlocksCTest, NameCaptionsArePaintedAtOnce) {
+    struct Case { int tab; QWidget* (*caption)(FrmCtrl&); };
+    const Case cases[] = {
+        {10, [](FrmCtrl& w) -> QWidget* { return w.Label300[0]; }},  // "Overview"
+        {8, [](FrmCtrl& w) -> QWidget* { return w.Frame1[0]; }},     // "Gains"
+        {9, [](FrmCtrl& w) -> QWidget* { return w.Frame3[0]; }},     // "Delays"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        frm->SSTab1->setCurrentIndex(c.tab);
+        QCoreApplication::processEvents();
+        PaintCounter counter(*c.caption(*frm));
+        ApplyChannelNames(app, *frm, SomeNames());
+        EXPECT_GT(counter.paints, 0);
+    }
+}
+
 TEST_F(BlocksCTest, AFailedNameRequestStopsBeforeThatOutputsCaptions) {
     const ChannelNames names = SomeNames();
     FailNextRequest();

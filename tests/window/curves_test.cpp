@@ -304,6 +304,20 @@ TEST(GraphPlot, LevelAddsGainsAndTheViewsInput) {
     c.CurveChannel = {};
     g.ViewMode[0] = kViewModeWithInA;
     EXPECT_EQ(PlotPosition(1000, ChannelLevel(g, *rec, 2, 2, 1000)).y, 92);
+
+    // The terms are added one after the other, left to right: the input's gain joins the output's
+    // level before the input's curve does ((0.1 + 0.2) + 0.3 is not 0.1 + (0.2 + 0.3)).
+    rec->MasterGain = 0.1;
+    rec->Gain = {0.2, 0.2, 0, 0, 0, 0, 0, 0};
+    c.CurveChannel[0][1000] = 0.3;
+    c.CurveChannel[1][1000] = 0.3;
+    const double master = rec->MasterGain;
+    const double in = rec->Gain[0];
+    const double curve = c.CurveChannel[0][1000];
+    ASSERT_NE((master + in) + curve, master + (in + curve));
+    EXPECT_EQ(ChannelLevel(g, *rec, 2, 2, 1000), master + 0.0 + 0.0 + in + curve);
+    g.ViewMode[0] = kViewModeWithInB;
+    EXPECT_EQ(ChannelLevel(g, *rec, 2, 2, 1000), master + 0.0 + 0.0 + in + curve);
 }
 
 TEST(GraphPlot, ChannelColours) {
