@@ -20,6 +20,7 @@
 #include "params/block_procedures.h"
 #include "params/block_texts.h"
 #include "params/conversions.h"
+#include "support/paint_counter.h"
 #include "window/click_label.h"
 #include "window/line_shape.h"
 
@@ -421,18 +422,7 @@ TEST_F(BlocksATest, AnUnchangedControlIsSentAgain) {
 
 // ---- painting before the request ----
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& w) { w.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
+using test::PaintCounter;
 
 // The exchange holds the interface until the reply, so a text the procedure writes before its
 // request must be painted at once. No event is processed inside: only a paint made at once counts.

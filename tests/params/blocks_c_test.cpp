@@ -16,6 +16,7 @@
 #include "../window/ctrl_rig.h"
 #include "params/block_procedures.h"
 #include "params/channel_names.h"
+#include "support/paint_counter.h"
 #include "window/click_label.h"
 #include "window/line_shape.h"
 #include "window/up_down.h"
@@ -279,18 +280,7 @@ TEST_F(BlocksCTest, DelayArrowsSendOnceAndTheOtherSetFollowsSilently) {
     EXPECT_EQ(frm->Label100[16]->toolTip(), "1.021 ms");
 }
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& w) { w.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
+using test::PaintCounter;
 
 TEST_F(BlocksCTest, DelayTextsArePaintedAtOnceAndNotAfterTheExchange) {
     frm->SSTab1->setCurrentIndex(9);  // "Delays": set 3 is on screen

@@ -1,0 +1,23 @@
+// Counts the paints a widget receives. An exchange holds the interface until its reply, so a test
+// that processes no events in between sees only the paints made at once.
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+namespace orvix::test {
+
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& w) { w.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+} // namespace orvix::test
