@@ -1,8 +1,8 @@
 // What filling a control window from a parameter image decides: which variant of the fill runs,
 // where the mutes come from, whether the load bracket frames the transfer, and the value each
-// control takes for the bytes of the image. A byte outside its control's range (a file, a device,
-// the factory image's gate records) gives the nearest end of that range, so no control is ever
-// written out of range.
+// control takes for the bytes of the image. A byte outside its control's range (a device, the
+// factory image's gate records) gives the nearest end of that range, so no control is ever
+// written out of range; a preset file holding one is refused before it reaches the image.
 #pragma once
 
 #include <array>

@@ -18,6 +18,7 @@
 #include "common/tables.h"
 #include "params/apply_all.h"
 #include "params/apply_values.h"
+#include "params/conversions.h"
 #include "params/dev_flags.h"
 #include "window/click_label.h"
 #include "window/up_down.h"
@@ -43,6 +44,19 @@ DevImage Factory(std::uint8_t flags) {
     DevImage image{};
     image.SetDeviceMemory(FactoryImage);
     image.RegMirror(reg::RegFlags) = flags;
+    return image;
+}
+
+// The factory image as a window's load leaves it, and so as a preset file holds it: the gate
+// records' bytes brought into range (attack 29, release 18, threshold 10).
+DevImage SavedFactory(std::uint8_t flags) {
+    DevImage image = Factory(flags);
+    for (ChannelIndex ch = 0; ch < 2; ++ch) {
+        const int rec = AddrDyn[At(ch)];
+        image.ParamImage(rec + DynRec::Attack) = kAttackIndexMax;
+        image.ParamImage(rec + DynRec::Release) = kReleaseIndexMax;
+        image.ParamImage(rec + DynRec::Threshold) = kGateThresholdMax;
+    }
     return image;
 }
 
@@ -306,10 +320,10 @@ TEST_F(ApplyAllTest, AnImageOfHighBytesPutsEveryControlAtTheEndOfItsRange) {
 }
 
 // The requests of a preset file's fill, in the order the blocks are applied, for the factory
-// image: the window showed a zeroed image (routing In A, delays as time).
+// image as a file holds it: the window showed a zeroed image (routing In A, delays as time).
 Frames FactoryFileFrames() {
-    const auto& m = FactoryImage;
-    const auto at = [&](int i) { return m[At(i)]; };
+    const DevImage file = SavedFactory(0);
+    const auto at = [&](int i) { return file.ParamImage(i); };
     Frames f;
     f.push_back(F(CmdLoadBracket, {0, 0, 0, 0, 0, 0, 0, 0}));
     for (int ch = 0; ch < 8; ++ch) {  // the preset's mute byte 71 = 0x20: Out 4
@@ -318,13 +332,7 @@ Frames FactoryFileFrames() {
     }
     for (int o = 0; o < 6; ++o)  // In B: the combo's own click, then the fill's call
         for (int twice = 0; twice < 2; ++twice) f.push_back(F(CmdRouting, {B(o + 2), 0, 0, 0, 0, 0, 0, 1}));
-    // The gates' bytes come into range one request at a time: threshold, release, attack.
-    for (int ch = 0; ch < 2; ++ch) {
-        f.push_back(F(CmdDynamics, {B(ch), 0, 0, 0, 32, 73, 0, 10}));
-        f.push_back(F(CmdDynamics, {B(ch), 0, 0, 0, 32, 18, 0, 10}));
-        f.push_back(F(CmdDynamics, {B(ch), 0, 0, 0, 29, 18, 0, 10}));
-    }
-    for (int ch = 2; ch < 8; ++ch) {
+    for (int ch = 0; ch < 8; ++ch) {
         const int r = AddrDyn[At(ch)];
         for (int i = 0; i < 3; ++i) f.push_back(F(CmdDynamics, {B(ch), 0, 0, 0, at(r), at(r + 1), 0, at(r + 3)}));
     }
@@ -365,7 +373,7 @@ TEST_F(ApplyAllTest, APresetFileIsSentBlockByBlockInsideTheLoadBracket) {
     OpenOn(zero);
     ASSERT_TRUE(Rec().StatusBit2);
     frm->SSTab1->setCurrentIndex(3);
-    Image() = Factory(kBit2 | kMetres);  // the file as the loader leaves it
+    Image() = SavedFactory(kBit2 | kMetres);  // the file as the loader leaves it
     bus.ClearLog();
 
     FileFill();
@@ -511,7 +519,7 @@ TEST_F(ApplyAllTest, AFailedRequestEndsTheFillAndLeavesTheClosedWindowAlone) {
     DevImage zero{};
     zero.RegMirror(reg::RegFlags) = kBit2;
     OpenOn(zero);
-    Image() = Factory(kBit2);
+    Image() = SavedFactory(kBit2);
     bus.ClearLog();
     // The request of band 20 (Out 1's first band) is refused by the port.
     QObject::connect(frm->Text4[20], &QLineEdit::textChanged, frm, [this] { port.failNextWrite = true; },
