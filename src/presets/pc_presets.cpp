@@ -4,8 +4,10 @@
 #include <QString>
 #include <exception>
 #include <optional>
+#include <vector>
 
 #include "common/platform.h"
+#include "common/qt_atomic_file.h"
 #include "common/qt_file_chooser.h"
 #include "params/apply_all.h"
 #include "presets/busy_pointer.h"
@@ -85,7 +87,9 @@ void SavePresetToPC(App& app, FrmCtrl& frm) {
     const std::optional<std::filesystem::path> path = Choose(app, frm, true);
     if (!path) return;
 
-    const PresetFileError error = WritePresetFile(*path, app.state.params.DevImage.at(static_cast<std::size_t>(dev)));
+    std::vector<std::uint8_t> bytes;
+    PresetFileError error = PresetFileBytes(*path, app.state.params.DevImage.at(static_cast<std::size_t>(dev)), bytes);
+    if (error == PresetFileError::None && !WriteFileAtomically(*path, bytes)) error = PresetFileError::Unwritable;
     if (error != PresetFileError::None) {
         ShowFileError(app, error);
         return;

@@ -5,6 +5,7 @@
 
 #include "common/code_page.h"
 #include "params/dev_flags.h"
+#include "params/image_ranges.h"
 #include "startup/app.h"
 
 namespace orvix {
@@ -15,6 +16,17 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 const std::string kErrorTitle = " Error";
 
+// What a path names once its links are followed.
+enum class FileKind { Missing, Regular, Other };
+
+FileKind KindOf(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return FileKind::Missing;
+    if (ec || !std::filesystem::is_regular_file(status)) return FileKind::Other;
+    return FileKind::Regular;
+}
+
 } // namespace
 
 FileDialogSettings PresetDialogSettings(const std::filesystem::path& appPath) {
@@ -22,11 +34,11 @@ FileDialogSettings PresetDialogSettings(const std::filesystem::path& appPath) {
 }
 
 PresetFileError ReadPresetFile(const std::filesystem::path& path, DevImage& image) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return PresetFileError::NotFound;
-    if (ec || std::filesystem::is_directory(status)) return PresetFileError::Unreadable;
-
+    switch (KindOf(path)) {
+    case FileKind::Missing: return PresetFileError::NotFound;
+    case FileKind::Other: return PresetFileError::Unreadable;
+    case FileKind::Regular: break;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return PresetFileError::Unreadable;
     // A preset is the file's first 771 bytes; a longer file (an older, longer file saved over)
@@ -40,15 +52,26 @@ PresetFileError ReadPresetFile(const std::filesystem::path& path, DevImage& imag
     return PresetFileError::None;
 }
 
-PresetFileError WritePresetFile(const std::filesystem::path& path, const DevImage& image) {
-    // The record goes to the start of the file; a longer file is not shortened.
+PresetFileError PresetFileBytes(const std::filesystem::path& path, const DevImage& image,
+                                std::vector<std::uint8_t>& bytes) {
+    bytes.assign(image.Bytes.begin(), image.Bytes.end());
+    switch (KindOf(path)) {
+    case FileKind::Missing: return PresetFileError::None;
+    case FileKind::Other: return PresetFileError::Unwritable;
+    case FileKind::Regular: break;
+    }
+    // The record replaces the start of the file; a longer file is not shortened.
     std::error_code ec;
-    const bool exists = std::filesystem::is_regular_file(path, ec);
-    std::ofstream out(path, exists ? std::ios::binary | std::ios::in | std::ios::out : std::ios::binary | std::ios::out);
-    if (!out) return PresetFileError::Unwritable;
-    out.write(reinterpret_cast<const char*>(image.Bytes.data()), DevImage::kSize);
-    out.close();
-    return out ? PresetFileError::None : PresetFileError::Unwritable;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) return PresetFileError::Unwritable;
+    if (size <= static_cast<std::uintmax_t>(DevImage::kSize)) return PresetFileError::None;
+    std::vector<char> tail(static_cast<std::size_t>(size) - DevImage::kSize);
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(DevImage::kSize);
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    if (!in || in.gcount() != static_cast<std::streamsize>(tail.size())) return PresetFileError::Unwritable;
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    return PresetFileError::None;
 }
 
 PresetFileError LoadPresetImage(App& app, DevSlot dev, const std::filesystem::path& path) {
@@ -56,14 +79,17 @@ PresetFileError LoadPresetImage(App& app, DevSlot dev, const std::filesystem::pa
     DevImage loaded{};
     const PresetFileError error = ReadPresetFile(path, loaded);
     if (error != PresetFileError::None) return error;
+    if (!SentValuesInRange(loaded)) return PresetFileError::OutOfRange;
 
     DevRec& rec = app.state.params.DevRec.at(At(dev));
     const bool digital = app.state.SavedSource.at(At(dev)) == 1;
     rec.InputSource = digital;
-    // The file's bits 2 and 4 describe the device it was saved from, not this one.
+    // The file's bits 2 and 4 describe the device it was saved from, not this one; its lock bit
+    // would reach the device with the flags register and lock it behind the window's back.
     std::uint8_t& flags = loaded.RegMirror(reg::RegFlags);
     flags = WithBit(flags, flagbit::StatusBit2, rec.StatusBit2);
     flags = WithBit(flags, flagbit::InputSource, digital);
+    flags = WithBit(flags, flagbit::SystemLock, rec.SystemLock);
     app.state.params.DevImage.at(At(dev)) = loaded;
     return PresetFileError::None;
 }
@@ -74,6 +100,8 @@ PresetFileMessage MessageOf(PresetFileError error) {
     case PresetFileError::Unreadable: return {" The file cannot be read.", kErrorTitle};
     case PresetFileError::WrongSize:
         return {" Not a preset file: a preset file holds 771 bytes.", kErrorTitle};
+    case PresetFileError::OutOfRange:
+        return {" Not loaded: the file holds a setting out of range.", kErrorTitle};
     case PresetFileError::Unwritable: return {" The file cannot be written.", kErrorTitle};
     case PresetFileError::None: break;
     }

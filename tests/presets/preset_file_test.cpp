@@ -1,20 +1,40 @@
-// Preset files: the toolbar's save writes the device's 771-byte image as the whole file, the load
-// reads it back, forces two flag bits from the connected device and sends the whole preset; bad
-// files and cancelled dialogs change nothing.
+// Preset files: the toolbar's save replaces the file with the device's 771-byte image as a whole,
+// the load reads it back, checks it, forces three flag bits from the connected device and sends the
+// whole preset; bad files, files that are not regular files, failed saves and cancelled dialogs
+// change nothing.
+#include <QComboBox>
 #include <QCursor>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTest>
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "../window/ctrl_rig.h"
 #include "common/qt_file_chooser.h"
 #include "params/dev_flags.h"
+#include "link/bus_scan.h"
+#include "link/device_reads.h"
+#include "presets/pc_presets.h"
 #include "presets/preset_file.h"
 #include "support/fake_file_chooser.h"
 
@@ -27,14 +47,22 @@ namespace fs = std::filesystem;
 
 constexpr std::uint8_t kBit2 = 4;
 constexpr std::uint8_t kBit4 = 16;
+constexpr std::uint8_t kMetres = 64;
+constexpr std::uint8_t kLock = 128;
 
 Bytes BytesOf(const DevImage& image) { return Bytes(image.Bytes.begin(), image.Bytes.end()); }
 
-// The factory settings with every part of the record marked: the spare byte, mutes on Out 1 and
-// Out 6 (stored and live alike), a preset name and an unused register, and view settings.
+// The factory settings as a window holds them (its load brings the gate records into range) with
+// every part of the record marked: the spare byte, mutes on Out 1 and Out 6 (stored and live
+// alike), a preset name and an unused register, and view settings.
 DevImage SampleImage(std::uint8_t flags) {
     DevImage im{};
     im.SetDeviceMemory(FactoryImage);
+    for (int ch = 0; ch < 2; ++ch) {
+        im.ParamImage(AddrDyn[static_cast<std::size_t>(ch)] + DynRec::Attack) = 29;
+        im.ParamImage(AddrDyn[static_cast<std::size_t>(ch)] + DynRec::Release) = 18;
+        im.ParamImage(AddrDyn[static_cast<std::size_t>(ch)] + DynRec::Threshold) = 10;
+    }
     im.ParamImage(layout::kSpareByte) = 0xA5;
     im.ParamImage(layout::kMuteCopy) = 0x84;
     im.RegMirror(reg::RegMuteMask) = 0x84;
@@ -92,6 +120,24 @@ protected:
     }
 
     const DevImage& Image(DevSlot dev) const { return app.state.params.DevImage[static_cast<std::size_t>(dev)]; }
+    DevRec& Rec(DevSlot dev) { return app.state.params.DevRec[static_cast<std::size_t>(dev)]; }
+
+    // The names in the folder, sorted: a temporary file left behind shows here.
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // The flags register writes among the frames sent.
+    std::vector<std::uint8_t> FlagsWrites() const {
+        std::vector<std::uint8_t> values;
+        for (const RequestFrame& f : bus.FrameLog())
+            if (f[frame::kCmd] == CmdWriteRegister && f[frame::kD1] == 0 && f[frame::kD1 + 1] == reg::RegFlags)
+                values.push_back(f[frame::kD1 + 4]);
+        return values;
+    }
     bool MainPointerBusy() const { return area.cursor().shape() == Qt::BusyCursor; }
 
     test::FakeFileChooser chooser;
@@ -188,24 +234,28 @@ TEST_F(PresetFileTest, TheLoadSendsTheWholePresetBlockByBlock) {
     }
 }
 
-TEST_F(PresetFileTest, TheLoadTakesStatusBit2AndTheSourceFromTheConnectedDevice) {
+TEST_F(PresetFileTest, TheLoadTakesStatusBit2TheSourceAndTheLockFromTheConnectedDevice) {
     struct Case {
         std::uint8_t fileFlags;
         bool deviceBit2;
         int savedSource;
+        bool deviceLocked;
         std::uint8_t flagsAfter;
     };
     const Case cases[] = {
-        {0xFF, false, 0, 0xFF & ~(kBit2 | kBit4)},
-        {0x00, true, 1, kBit2 | kBit4},
-        {kBit4 | 0x40, true, 0, kBit2 | 0x40},
-        {kBit2 | 0x83, false, 1, kBit4 | 0x83},
+        {0xFF, false, 0, false, 0xFF & ~(kBit2 | kBit4 | kLock)},
+        {0x00, true, 1, false, kBit2 | kBit4},
+        {kBit4 | 0x40, true, 0, true, kBit2 | 0x40 | kLock},
+        {kBit2 | 0x83, false, 1, false, kBit4 | 0x03},
+        {0x00, false, 0, true, kLock},
+        {kLock | 0x40, true, 0, true, kLock | kBit2 | 0x40},
     };
     for (const Case& c : cases) {
         const DevImage file = SampleImage(c.fileFlags);
         Put(Path("f.orp"), BytesOf(file));
         app.state.params.DevImage[4] = DevImage{};
         app.state.params.DevRec[4].StatusBit2 = c.deviceBit2;
+        app.state.params.DevRec[4].SystemLock = c.deviceLocked;
         app.state.SavedSource[4] = c.savedSource;
         app.state.SavedSource[5] = 1 - c.savedSource;  // another device's source counts for nothing
 
@@ -215,6 +265,7 @@ TEST_F(PresetFileTest, TheLoadTakesStatusBit2AndTheSourceFromTheConnectedDevice)
         EXPECT_EQ(BytesOf(Image(4)), BytesOf(expected)) << "file flags " << int(c.fileFlags);
         EXPECT_EQ(app.state.params.DevRec[4].InputSource, c.savedSource == 1);
         EXPECT_EQ(app.state.params.DevRec[4].StatusBit2, c.deviceBit2);
+        EXPECT_EQ(app.state.params.DevRec[4].SystemLock, c.deviceLocked);
     }
     EXPECT_EQ(LoadPresetImage(app, 33, Path("f.orp")), PresetFileError::Unreadable);
 }
@@ -346,6 +397,252 @@ TEST_F(PresetFileTest, AFailedRequestDuringTheLoadStopsItWithTheWindow) {
     EXPECT_FALSE(MainPointerBusy());
     Flush();
     EXPECT_TRUE(frm.isNull());
+}
+
+// ---- What a file may hold ----
+
+// A record with any value the program may not send is refused whole before anything of it is
+// stored or sent: the image, the window, its caption, DevRec and the device keep what they held.
+TEST_F(PresetFileTest, AFileWithAValueOutOfRangeIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, std::uint8_t>> bytes;
+    };
+    const int out1 = AddrDyn[2];
+    const Case cases[] = {
+        {"Out 1 attack 100 and release 200", {{out1 + DynRec::Attack, 100}, {out1 + DynRec::Release, 200}}},
+        {"In B gate threshold 11", {{AddrDyn[1] + DynRec::Threshold, 11}}},
+        {"Out 6 crossover slope 11", {{AddrCrossover[11] + CrossoverRec::SlopeCode, 11}}},
+        {"the last band's width 60", {{AddrPeq[43] + PeqRec::BwCode, 60}}},
+        {"In A high shelf type 3", {{AddrShelf[1] + ShelfRec::Type, 3}}},
+        {"Out 6 coarse delay 2501 ms",
+         {{AddrDelay[7] + DelayRec::CoarseHigh, 0x09}, {AddrDelay[7] + DelayRec::CoarseLow, 0xC5}}},
+        {"Out 3 routing 3", {{AddrRouting[2], 3}}},
+        {"master gain 121", {{layout::kMasterRec, 121}}},
+    };
+    constexpr DevSlot kDev = 6;
+    FrmCtrl* frm = OpenWith(kDev, SampleImage(kBit2));
+    ASSERT_TRUE(frm);
+    app.state.SavedSource[kDev] = 1;  // a load taken would set DevRec.InputSource
+    const Bytes before = BytesOf(Image(kDev));
+    const QString caption = frm->windowTitle();
+    const int attackPosition = frm->Slider6[2]->value();
+    const QString attackText = frm->Text11[2]->text();
+    const sim::SimDevice device = *bus.Find(kDev);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DevImage file = SampleImage(kBit2 | kMetres);
+        for (const auto& [offset, value] : c.bytes) file.ParamImage(offset) = value;
+        Put(Path("bad.orp"), BytesOf(file));
+        prompter.boxes.clear();
+        Load(*frm, Path("bad.orp"));
+
+        ASSERT_EQ(prompter.boxes.size(), 1u);
+        EXPECT_EQ(prompter.boxes[0].text, " Not loaded: the file holds a setting out of range.");
+        EXPECT_EQ(prompter.boxes[0].title, " Error");
+        EXPECT_EQ(prompter.boxes[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(prompter.boxes[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(BytesOf(Image(kDev)), before);
+        EXPECT_EQ(frm->windowTitle(), caption);
+        EXPECT_EQ(frm->Slider6[2]->value(), attackPosition);
+        EXPECT_EQ(frm->Text11[2]->text(), attackText);
+        EXPECT_FALSE(frm->Option1[1]->isChecked());
+        EXPECT_FALSE(Rec(kDev).InputSource);
+        EXPECT_FALSE(Rec(kDev).DelayUnits);
+        EXPECT_TRUE(bus.FrameLog().empty());
+        EXPECT_EQ(bus.Find(kDev)->running, device.running);
+        EXPECT_EQ(bus.Find(kDev)->memory, device.memory);
+        EXPECT_FALSE(MainPointerBusy());
+    }
+}
+
+// Every file the program saves loads again as saved: from a demo window freshly opened on the
+// factory image (whose gate bytes the window's load brings into range) and from the window of a
+// device that runs the factory settings.
+TEST_F(PresetFileTest, EveryFileTheProgramSavesLoadsAgainByteForByte) {
+    for (const bool demo : {true, false}) {
+        SCOPED_TRACE(demo ? "demo window" : "device window");
+        const DevSlot dev = demo ? 3 : 4;
+        app.state.link.DemoMode = demo;
+        app.state.select.InitCfg.CommPort = 1;
+        if (demo) {
+            InitDemoDevice(app, dev);
+        } else {
+            sim::SimDevice& device = *bus.Find(static_cast<std::uint8_t>(dev));
+            std::copy(FactoryImage.begin(), FactoryImage.end(), device.running.begin());
+            ASSERT_TRUE(ReadDeviceImage(app, dev));
+            ASSERT_TRUE(ReadDeviceSetup(app, dev));
+        }
+        QPointer<FrmCtrl> frm = Open(dev);
+        ASSERT_TRUE(frm);
+        const fs::path path = Path(demo ? "demo.orp" : "device.orp");
+        Save(*frm, path);
+        const Bytes saved = Get(path);
+        ASSERT_EQ(saved, BytesOf(Image(dev)));
+
+        // The device it came from takes the file byte for byte.
+        ASSERT_EQ(LoadPresetImage(app, dev, path), PresetFileError::None);
+        EXPECT_EQ(BytesOf(Image(dev)), saved);
+        // And so does the toolbar's load, which then sends it.
+        bus.ClearLog();
+        Load(*frm, path);
+        EXPECT_TRUE(prompter.boxes.empty());
+        ASSERT_FALSE(frm.isNull());
+        EXPECT_EQ(frm->windowTitle().toStdString(), "ID:" + std::to_string(dev) +
+                                                        " Orvix-A - Last preset loaded: come from PC - " +
+                                                        path.filename().string());
+        EXPECT_EQ(bus.FrameLog().empty(), demo);
+        frm->UnloadWithoutQuestion();
+        Flush();
+    }
+}
+
+// The lock never travels in a file: bit 7 of every flags byte a load writes is the device's own
+// lock, the password stays, and the file's delay unit still applies.
+TEST_F(PresetFileTest, TheLockNeverTravelsInAFile) {
+    struct Case {
+        const char* what;
+        std::uint8_t deviceFlags;  // the window shows delays as time
+        std::uint8_t fileFlags;
+        std::optional<std::uint8_t> written;  // register 0x10, through the unit's option
+        std::uint8_t imageFlags;
+    };
+    const Case cases[] = {
+        {"a locked file in metres into an unlocked device", kBit2, 0xE4, 0x64, 0x64},
+        {"an unlocked file in metres into a locked device", kLock | kBit2, 0x60, 0xE4, 0xE4},
+        // Without status bit 2 the flags byte is rebuilt from DevRec; the file's unit is not taken.
+        {"an unlocked file into a locked device without bit 2", kLock, 0x60, std::nullopt, kLock},
+        {"a locked file into an unlocked device without bit 2", 0, 0xE0, std::nullopt, 0},
+    };
+    const std::array<std::uint8_t, 6> password = {'s', 'e', 'c', 'r', 'e', 't'};
+    DevSlot dev = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool locked = (c.deviceFlags & kLock) != 0;
+        Rec(dev).SystemLock = locked;
+        Rec(dev).Pwd = password;
+        QPointer<FrmCtrl> frm = OpenWith(dev, SampleImage(c.deviceFlags));
+        ASSERT_TRUE(frm);
+        ASSERT_EQ(frm->Frame5[0]->isEnabled(), !locked);
+        Put(Path("l.orp"), BytesOf(SampleImage(c.fileFlags)));
+        chooser.answers = {Path("l.orp")};
+        LoadPresetFromPC(app, *frm);  // the toolbar button is disabled on a locked device
+
+        EXPECT_TRUE(prompter.boxes.empty());
+        const std::vector<std::uint8_t> writes = FlagsWrites();
+        if (c.written) {
+            EXPECT_EQ(writes, std::vector<std::uint8_t>{*c.written});
+            EXPECT_EQ(bus.Find(static_cast<std::uint8_t>(dev))->memory[reg::RegFlags], *c.written);
+            EXPECT_TRUE(Rec(dev).DelayUnits);
+            EXPECT_TRUE(frm->Option1[1]->isChecked());
+        } else {
+            EXPECT_TRUE(writes.empty());
+        }
+        EXPECT_EQ(Image(dev).RegMirror(reg::RegFlags), c.imageFlags);
+        EXPECT_EQ(Rec(dev).SystemLock, locked);
+        EXPECT_EQ(Rec(dev).Pwd, password);
+        for (const RequestFrame& f : bus.FrameLog())
+            if (f[frame::kCmd] == CmdWriteRegister)
+                EXPECT_TRUE(f[frame::kD1 + 1] < reg::RegPassword || f[frame::kD1 + 1] >= reg::RegDevName);
+        // The controls keep the lock's state.
+        EXPECT_EQ(frm->Frame5[0]->isEnabled(), !locked);
+        EXPECT_EQ(frm->Combo4->isEnabled(), !locked);
+        EXPECT_EQ(frm->Command2[0]->isEnabled(), !locked);
+        frm->UnloadWithoutQuestion();
+        Flush();
+        ++dev;
+    }
+}
+
+// ---- Where a file goes ----
+
+// A save that fails part way (the file-size limit stops the write after 500 bytes) leaves an
+// older file as it was, makes no file where there was none and leaves no temporary file behind.
+TEST_F(PresetFileTest, ASaveThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    FrmCtrl* frm = OpenWith(6, SampleImage(0));
+    ASSERT_TRUE(frm);
+    const Bytes old(2000, 0xEE);
+    Put(Path("old.orp"), old);
+    const QString caption = frm->windowTitle();
+
+    // In a child of its own, as the limit cannot be lifted again. Its exit code names what failed.
+    const auto saveUnderLimit = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG instead of ending the program
+        const rlimit limit{500, 500};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(100);
+        Save(*frm, Path("old.orp"));
+        Save(*frm, Path("new.orp"));
+        int failed = 0;
+        if (prompter.boxes.size() != 2) failed |= 1;
+        for (const auto& box : prompter.boxes)
+            if (box.text != " The file cannot be written." || box.title != " Error") failed |= 2;
+        if (Get(Path("old.orp")) != old) failed |= 4;
+        if (Entries() != std::vector<std::string>{"old.orp"}) failed |= 8;
+        if (frm->windowTitle() != caption) failed |= 16;
+        std::_Exit(failed);
+    };
+    EXPECT_EXIT(saveUnderLimit(), testing::ExitedWithCode(0), "");
+
+    // Without the limit the same save replaces the record and keeps the tail.
+    Save(*frm, Path("old.orp"));
+    Bytes expected = BytesOf(Image(6));
+    expected.insert(expected.end(), old.begin() + DevImage::kSize, old.end());
+    EXPECT_EQ(Get(Path("old.orp")), expected);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"old.orp"});
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+// Only a regular file is a preset file: a pipe, a device and a socket, named directly or through a
+// link, are refused before they are opened (a pipe would hold the interface for good).
+TEST_F(PresetFileTest, OnlyARegularFileIsLoadedOrSavedOver) {
+    ASSERT_EQ(mkfifo(Path("pipe.orp").c_str(), 0600), 0);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = Path("socket.orp").string();
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    fs::create_symlink(Path("pipe.orp"), Path("to-pipe.orp"));
+    fs::create_symlink("/dev/zero", Path("to-zero.orp"));
+    const std::vector<std::string> entries = Entries();
+
+    FrmCtrl* frm = OpenWith(6, SampleImage(kBit2));
+    ASSERT_TRUE(frm);
+    const Bytes before = BytesOf(Image(6));
+    const QString caption = frm->windowTitle();
+    const auto onlyBox = [&](const std::string& text) {
+        ASSERT_EQ(prompter.boxes.size(), 1u);
+        EXPECT_EQ(prompter.boxes[0].text, text);
+        EXPECT_EQ(prompter.boxes[0].title, " Error");
+        prompter.boxes.clear();
+    };
+    for (const fs::path& p : {Path("pipe.orp"), fs::path("/dev/zero"), Path("socket.orp"), Path("to-pipe.orp"),
+                              Path("to-zero.orp")}) {
+        SCOPED_TRACE("load " + p.string());
+        Load(*frm, p);
+        onlyBox(" The file cannot be read.");
+        EXPECT_EQ(BytesOf(Image(6)), before);
+        EXPECT_EQ(frm->windowTitle(), caption);
+        EXPECT_TRUE(bus.FrameLog().empty());
+    }
+    for (const fs::path& p : {Path("pipe.orp"), Path("socket.orp"), Path("to-pipe.orp")}) {
+        SCOPED_TRACE("save " + p.string());
+        Save(*frm, p);
+        onlyBox(" The file cannot be written.");
+        EXPECT_EQ(frm->windowTitle(), caption);
+    }
+    // A device is checked below the toolbar: a save that got past the check would replace it.
+    std::vector<std::uint8_t> bytes;
+    for (const fs::path& p : {fs::path("/dev/zero"), Path("to-zero.orp")})
+        EXPECT_EQ(PresetFileBytes(p, Image(6), bytes), PresetFileError::Unwritable) << p;
+    EXPECT_TRUE(fs::is_fifo(Path("pipe.orp")));
+    EXPECT_TRUE(fs::is_socket(Path("socket.orp")));
+    EXPECT_TRUE(fs::is_symlink(Path("to-pipe.orp")));
+    EXPECT_EQ(Entries(), entries);
+    close(sock);
 }
 
 TEST(QtFileChooserTest, TheDialogGetsTheFilterInQtsFormAndPathsKeepTheirCharacters) {
