@@ -643,6 +643,19 @@ TEST_F(PresetFileTest, OnlyARegularFileIsLoadedOrSavedOver) {
     EXPECT_TRUE(fs::is_symlink(Path("to-pipe.orp")));
     EXPECT_EQ(Entries(), entries);
     close(sock);
+
+    // A link to a regular file is followed: the link stays and its file takes the record.
+    Put(Path("real.orp"), Bytes(1000, 0xEE));
+    fs::create_symlink(Path("real.orp"), Path("to-real.orp"));
+    Save(*frm, Path("to-real.orp"));
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_TRUE(fs::is_symlink(Path("to-real.orp")));
+    Bytes expected = BytesOf(Image(6));
+    expected.resize(1000, 0xEE);
+    EXPECT_EQ(Get(Path("real.orp")), expected);
+    DevImage read{};
+    EXPECT_EQ(ReadPresetFile(Path("to-real.orp"), read), PresetFileError::None);
+    EXPECT_EQ(BytesOf(read), BytesOf(Image(6)));
 }
 
 TEST(QtFileChooserTest, TheDialogGetsTheFilterInQtsFormAndPathsKeepTheirCharacters) {
