@@ -87,8 +87,10 @@ void SavePresetToPC(App& app, FrmCtrl& frm) {
     const std::optional<std::filesystem::path> path = Choose(app, frm, true);
     if (!path) return;
 
+    // The new file is written whole beside the old one and then takes its place.
+    const DevImage& image = app.state.params.DevImage.at(static_cast<std::size_t>(dev));
     std::vector<std::uint8_t> bytes;
-    PresetFileError error = PresetFileBytes(*path, app.state.params.DevImage.at(static_cast<std::size_t>(dev)), bytes);
+    PresetFileError error = PresetFileBytes(*path, image, bytes);
     if (error == PresetFileError::None && !WriteFileAtomically(*path, bytes)) error = PresetFileError::Unwritable;
     if (error != PresetFileError::None) {
         ShowFileError(app, error);
