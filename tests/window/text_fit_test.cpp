@@ -20,7 +20,6 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
