@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Pictures of a control window's tabs ("In A", "Out 1", "Gains", "Delays", "Overview"), taken
-# offscreen, for looking over the layout. Usage: scripts/screenshots.sh [folder] (default
+# Pictures of a control window's tabs ("In A", "Out 1", "Gains", "Delays", "Overview"), of the
+# connection dialog, the copy dialog and the password dialog's panels, taken offscreen, for looking
+# over the layout. Usage: scripts/screenshots.sh [folder] (default
 # screenshots/, which is not kept in the repository). BUILD_DIR chooses the build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."

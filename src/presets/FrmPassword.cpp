@@ -1,19 +1,24 @@
 #include "presets/FrmPassword.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <string>
 
 #include "common/code_page.h"
 #include "common/platform.h"
+#include "common/twips.h"
 #include "presets/lock_state.h"
 #include "presets/password.h"
 #include "startup/app.h"
 #include "window/FrmCtrl.h"
+#include "window/lamp_shape.h"
+#include "window/line_shape.h"
 
 namespace orvix {
 
@@ -48,6 +53,17 @@ QLabel* Caption(const QString& text, QWidget* panel, int left, int top, int widt
     Place(*l, left, top, width, 255);
     return l;
 }
+
+// The lock switch inside Frame2, in twips: a lamp above each of "Unlock" and "Lock", and between
+// them the lever's pivot with the tip of each of its two positions.
+constexpr int kLampTop = 360;
+constexpr int kLampLeft[2] = {1095, 1755};
+constexpr int kPivotX = 1530, kPivotY = 555;
+constexpr int kTipX[2] = {1410, 1650};
+constexpr int kTipY = 330;
+const QColor kLampLit[2] = {QColor(0, 255, 0), QColor(255, 0, 0)};  // unlocked green, locked red
+
+QPoint PxPoint(int x, int y) { return QPoint(Px(x), Px(y)); }
 
 // The box's text as the device stores it, Windows-1252.
 std::string Cp1252Of(const QLineEdit& box) { return Utf8ToCp1252(box.text().toStdString()); }
@@ -95,6 +111,13 @@ void FrmPassword::BuildLockPanel() {
     Place(*Check1, 120, 240, 615, 495);
     Label3[0] = Caption(QStringLiteral("Unlock"), Frame2, 960, 600, 615);
     Label3[1] = Caption(QStringLiteral("Lock"), Frame2, 1680, 600, 495);
+    for (std::size_t k = 0; k < 2; ++k) {
+        Shape1[k] = new LampShape(Frame2);
+        Shape1[k]->move(PxPoint(kLampLeft[k], kLampTop));
+        Line1[k] = new LineShape(Frame2, Qt::black, 2);
+        Line1[k]->SetLine(PxPoint(kPivotX, kPivotY), PxPoint(kTipX[k], kTipY));
+    }
+    connect(Check1, &QCheckBox::toggled, this, &FrmPassword::ShowSwitch);
     Button(3, QStringLiteral("Confirm"), Frame1, 2520, 240, 855, 735);
     Button(6, QStringLiteral("<<"), Frame1, 120, 1080, 735, 375);
     Button(2, QStringLiteral("Config new password"), Frame1, 960, 1080, 2415, 375);
@@ -102,10 +125,13 @@ void FrmPassword::BuildLockPanel() {
 
 void FrmPassword::BuildNewPasswordPanel() {
     Frame4 = Panel(this);
-    Label5[0] = Caption(QStringLiteral("Insert New Password"), Frame4, 240, 240, 1575);
-    Text2 = PasswordBox(Frame4, 1920, 240);
-    Label5[1] = Caption(QStringLiteral("Confirm New Password"), Frame4, 240, 600, 1575);
-    Text3 = PasswordBox(Frame4, 1920, 600);
+    // The boxes stand at 1980 twips rather than 1920, so that "Confirm New Password" ends before
+    // them in the windows' face.
+    constexpr int kBoxLeft = 1980;
+    Label5[0] = Caption(QStringLiteral("Insert New Password"), Frame4, 240, 240, kBoxLeft - 240);
+    Text2 = PasswordBox(Frame4, kBoxLeft, 240);
+    Label5[1] = Caption(QStringLiteral("Confirm New Password"), Frame4, 240, 600, kBoxLeft - 240);
+    Text3 = PasswordBox(Frame4, kBoxLeft, 600);
     Button(4, QStringLiteral("Cancel"), Frame4, 120, 1080, 975, 375);
     Button(5, QStringLiteral("OK"), Frame4, 2400, 1080, 975, 375);
 }
@@ -117,6 +143,15 @@ void FrmPassword::Form_Load() {
     BringToFront(Frame3);
     const int dev = Dev();
     Check1->setChecked(dev >= 0 && app_.state.params.DevRec[static_cast<std::size_t>(dev)].SystemLock);
+    ShowSwitch(Check1->isChecked());
+}
+
+void FrmPassword::ShowSwitch(bool locked) {
+    for (std::size_t k = 0; k < 2; ++k) {
+        const bool on = (k == 1) == locked;
+        Line1[k]->setVisible(on);
+        Shape1[k]->SetFillColor(on ? kLampLit[k] : Shape1[k]->palette().color(QPalette::Button));
+    }
 }
 
 int FrmPassword::Dev() const {

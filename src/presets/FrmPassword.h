@@ -17,6 +17,9 @@ class QPushButton;
 
 namespace orvix {
 
+class LampShape;
+class LineShape;
+
 class FrmPassword : public CtrlDialog {
     Q_OBJECT
 public:
@@ -50,12 +53,17 @@ public:
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;
     QCheckBox* Check1 = nullptr;  // set = locked
+    // The switch's drawing follows Check1: its lever (Line1) leans towards the lamp (Shape1) of
+    // the state it is in, and that lamp is lit; index 0 unlocked, 1 locked.
+    std::array<LineShape*, 2> Line1{};
+    std::array<LampShape*, 2> Shape1{};
     std::array<QPushButton*, 7> Command1{};
 
 private:
     void BuildPasswordPanel();
     void BuildLockPanel();
     void BuildNewPasswordPanel();
+    void ShowSwitch(bool locked);
     QPushButton* Button(int index, const QString& caption, QWidget* panel, int left, int top, int width,
                         int height);
     void Form_Load();

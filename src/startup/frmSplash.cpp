@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/qt_font.h"
 #include "common/twips.h"
 #include "link/FrmSearchNet.h"
 #include "startup/FrmSelect.h"
@@ -63,9 +64,9 @@ frmSplash::frmSplash(App& app, MDIFrmMain& mainWindow, QWidget* parent)
       Label20(MakeLabel(this, "X-over", TwipsRect(0, 960, 3375, 375), "Arial", 14.25, false)),
       Label4(MakeLabel(this, "Multi device remote control", TwipsRect(120, 3360, 3615, 375), "Arial",
                        14.25, false)),
-      Label2(MakeLabel(this, "0", TwipsRect(4800, 4200, 1215, 375), "MS Sans Serif", 18, true)),
+      Label2(MakeLabel(this, "0", TwipsRect(4800, 4200, 1215, 375), kWindowFontFamily, 18, true)),
       Label1(MakeLabel(this, "Searching COM: please wait ", TwipsRect(0, 4320, 2655, 255),
-                       "MS Sans Serif", 8.25, true)),
+                       kWindowFontFamily, 8.25, true)),
       Timer1(new QTimer(this)),
       app_(app),
       mainWindow_(mainWindow),

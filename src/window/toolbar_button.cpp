@@ -41,7 +41,7 @@ void ToolbarButton::paintEvent(QPaintEvent*) {
     opt.text.clear();
     p.drawControl(QStyle::CE_PushButton, opt);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.drawText(CaptionRect(), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
 } // namespace orvix

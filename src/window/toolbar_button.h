@@ -14,6 +14,8 @@ public:
     ToolbarButton(const QString& caption, QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return size(); }
+    // Where the caption is drawn, wrapped between words.
+    QRect CaptionRect() const { return rect().adjusted(2, 1, -2, -1); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
@@ -22,6 +24,8 @@
 #include "presets/lock_state.h"
 #include "presets/password.h"
 #include "window/click_label.h"
+#include "window/lamp_shape.h"
+#include "window/line_shape.h"
 
 namespace orvix {
 namespace {
@@ -250,6 +254,70 @@ TEST_F(PasswordTest, ConfirmWritesTheFlagsByteAndLocksOrUnlocksTheWindow) {
         bus.ClearLog();
     }
     EXPECT_TRUE(prompter.boxes.empty());
+}
+
+// The switch's drawing: the lever of the state Check1 is in shows, and that state's lamp is lit
+// (unlocked green over "Unlock", locked red over "Lock"), the other lamp dark.
+void ExpectSwitchShows(const FrmPassword& d, bool locked) {
+    const QColor dark = d.Shape1[0]->palette().color(QPalette::Button);
+    EXPECT_EQ(d.Line1[0]->isVisibleTo(d.Frame2), !locked);
+    EXPECT_EQ(d.Line1[1]->isVisibleTo(d.Frame2), locked);
+    EXPECT_EQ(d.Shape1[0]->FillColor(), locked ? dark : QColor(0, 255, 0));
+    EXPECT_EQ(d.Shape1[1]->FillColor(), locked ? QColor(255, 0, 0) : dark);
+}
+
+// A click on the box of a check box without a caption.
+void ClickBox(QCheckBox& box) {
+    QStyleOptionButton opt;
+    opt.initFrom(&box);
+    const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, &box);
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, indicator.center());
+}
+
+TEST_F(PasswordTest, TheSwitchIsDrawnInTheStateOfItsCheckBox) {
+    struct Case {
+        bool lockedAtOpen;
+        int clicks;    // the user's clicks of Check1
+        bool confirm;  // then "Confirm"
+    };
+    const Case cases[] = {{false, 0, false}, {true, 0, false}, {false, 1, false}, {true, 1, true}, {false, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lockedAtOpen << " " << c.clicks << " " << c.confirm);
+        Rec().SystemLock = c.lockedAtOpen;
+        WithDialog([&](FrmPassword& d) {
+            ExpectSwitchShows(d, c.lockedAtOpen);
+            Unlock(d, "Opus#1");
+            for (int k = 0; k < c.clicks; ++k) ClickBox(*d.Check1);
+            const bool locked = c.lockedAtOpen != (c.clicks % 2 == 1);
+            ASSERT_EQ(d.Check1->isChecked(), locked);
+            ExpectSwitchShows(d, locked);
+            if (c.confirm) Click(d, 3);
+            ExpectSwitchShows(d, locked);
+        });
+    }
+}
+
+TEST_F(PasswordTest, EachLampStandsAboveItsCaptionAndItsLeverLeansToIt) {
+    WithDialog([&](FrmPassword& d) {
+        for (std::size_t k = 0; k < 2; ++k) {
+            SCOPED_TRACE(d.Label3[k]->text().toStdString());
+            const QRect lamp = d.Shape1[k]->geometry();
+            const QRect caption = d.Label3[k]->geometry();
+            const int textRight = caption.left() + d.Label3[k]->fontMetrics().horizontalAdvance(d.Label3[k]->text());
+            EXPECT_LE(lamp.bottom(), caption.top());
+            EXPECT_GE(lamp.center().x(), caption.left());
+            EXPECT_LE(lamp.center().x(), textRight);
+            EXPECT_EQ(d.Shape1[k]->parentWidget(), d.Frame2);
+            EXPECT_TRUE(d.Frame2->rect().contains(lamp));
+        }
+        // One pivot between the lamps; the tips point up towards their own lamp.
+        EXPECT_EQ(d.Line1[0]->From(), d.Line1[1]->From());
+        EXPECT_GT(d.Line1[0]->From().x(), d.Shape1[0]->geometry().right());
+        EXPECT_LT(d.Line1[0]->From().x(), d.Shape1[1]->geometry().left());
+        EXPECT_LT(d.Line1[0]->To().x(), d.Line1[0]->From().x());
+        EXPECT_GT(d.Line1[1]->To().x(), d.Line1[1]->From().x());
+        for (const LineShape* lever : d.Line1) EXPECT_LT(lever->To().y(), lever->From().y());
+    });
 }
 
 TEST_F(PasswordTest, ALockedDeviceOpensLockedAndItsNamesCannotBeEdited) {

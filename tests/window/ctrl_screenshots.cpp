@@ -1,17 +1,41 @@
-// Opens one control window offscreen and saves a picture of its main tabs into the folder given
-// as the first argument, for looking over the layout.
+// Opens one control window offscreen and saves a picture of its main tabs, of the connection
+// dialog and of the password dialog's panels into the folder given as the first argument, for
+// looking over the layout.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <cstdio>
 
 #include "common/tables.h"
+#include "presets/FrmCopyIn.h"
+#include "presets/FrmPassword.h"
+#include "startup/FrmSelect.h"
 #include "startup/app.h"
 #include "support/fake_platform.h"
 #include "window/FrmCtrl.h"
 #include "window/control_windows.h"
+
+namespace {
+
+bool Save(QWidget& w, const QString& folder, const char* file) {
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(QString::fromLatin1(file));
+    if (!w.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -48,14 +72,36 @@ int main(int argc, char** argv) {
     };
     for (const auto& s : shots) {
         frm->SSTab1->setCurrentIndex(s.tab);
-        QApplication::processEvents();
-        const QString path = QDir(folder).filePath(QString::fromLatin1(s.file));
-        if (!sub->grab().save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
-        std::printf("%s\n", qPrintable(path));
+        if (!Save(*sub, folder, s.file)) return 1;
     }
     std::printf("window %dx%d\n", sub->width(), sub->height());
+
+    // The connection dialog with both columns of the ID list; its files go to a folder of its own.
+    const QTemporaryDir appFolder;
+    app.state.startup.AppPath = appFolder.path().toStdString();
+    {
+        FrmSelect select(app);
+        select.show();
+        select.Option2[1]->click();
+        select.Option1[1]->click();
+        if (!Save(select, folder, "select.png")) return 1;
+    }
+    {
+        FrmCopyIn copy(app, *frm);
+        copy.show();
+        if (!Save(copy, folder, "copy-in.png")) return 1;
+    }
+    // The password dialog's panels; the lock switch both ways.
+    app.state.params.DevRec[3].Pwd = {'1', '2', '3', '4', '5', '6'};
+    FrmPassword password(app, *frm);
+    password.show();
+    if (!Save(password, folder, "password.png")) return 1;
+    password.Text1->setText(QStringLiteral("123456"));
+    password.Command1[0]->click();
+    if (!Save(password, folder, "password-unlocked.png")) return 1;
+    password.Check1->click();
+    if (!Save(password, folder, "password-locked.png")) return 1;
+    password.Command1[2]->click();
+    if (!Save(password, folder, "password-new.png")) return 1;
     return 0;
 }
