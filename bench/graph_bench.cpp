@@ -97,7 +97,7 @@ void BandRecompute(benchmark::State& st) {
     for (auto _ : st) {
         r.Rec().PeqGain[3] = (step++ % 20) * 0.2 - 2;
         RecalcBandCurve(*c, r.Rec(), 3, 19);
-        benchmark::DoNotOptimize(c->CurveChannel[0][500]);
+        benchmark::DoNotOptimize(c->CurveChannel[0].At(500));
     }
     st.counters["allocations"] = static_cast<double>(g_allocations.load() - before);
 }

@@ -94,8 +94,8 @@ TEST_F(GraphTest, BandChangeRedrawsItsChannel) {
 
     SetBandTo6dB(3);
     ASSERT_EQ(bus.FrameLog().size(), 1u);  // the band's own request; the graph sends nothing
-    EXPECT_EQ(Curves().CurvePeq[3][500], 6.0);
-    EXPECT_EQ(Curves().CurveChannel[0][500], 6.0);
+    EXPECT_EQ(Curves().CurvePeq[3].At(500), 6.0);
+    EXPECT_EQ(Curves().CurveChannel[0].At(500), 6.0);
     // The peak of 6 dB at 500 Hz, the old flat line gone, the far ends still near 0 dB.
     EXPECT_EQ(Px(0, 268, 76), kRed);
     EXPECT_EQ(Px(0, 268, 95), kNothing);
@@ -117,7 +117,7 @@ TEST_F(GraphTest, NoRedrawClearsAndComputesButDrawsNothing) {
     RedrawChannel(app, *frm, 0);
     app.state.ctrl.NoRedraw = 1;
     SetBandTo6dB(3);
-    EXPECT_EQ(Curves().CurveChannel[0][500], 6.0);
+    EXPECT_EQ(Curves().CurveChannel[0].At(500), 6.0);
     EXPECT_TRUE(Blank(0));
 
     RedrawChannel(app, *frm, 2);
@@ -231,8 +231,8 @@ TEST_F(GraphTest, AClosedWindowIsLeftAlone) {
     RecalcPeqBand(app, *frm, 3);
     RecalcShelving(app, *frm, 0);
     RecalcCrossover(app, *frm, 0);
-    EXPECT_EQ(Curves().CurvePeq[3][500], 0.0);
-    EXPECT_EQ(Curves().CurveChannel[0][500], 0.0);
+    EXPECT_EQ(Curves().CurvePeq[3].At(500), 0.0);
+    EXPECT_EQ(Curves().CurveChannel[0].At(500), 0.0);
 }
 
 } // namespace
