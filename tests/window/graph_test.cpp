@@ -53,7 +53,7 @@ protected:
     DevRec& Rec() { return app.state.params.DevRec[kDev]; }
     DevImage& Image() { return app.state.params.DevImage[kDev]; }
     WindowCurves& Curves() { return *app.state.ctrl.Graph.Curves.Window(app.state.windows.CurrentWindow); }
-    const QImage& Graph(ChannelIndex ch) const { return frm->Picture1[At(ch)]->Surface(); }
+    QImage Graph(ChannelIndex ch) const { return frm->Picture1[At(ch)]->Surface(); }
     QRgb Px(ChannelIndex ch, int x, int y) const { return Graph(ch).pixel(x, y); }
     bool Blank(ChannelIndex ch) const {
         const QImage& g = Graph(ch);
