@@ -12,6 +12,7 @@
 #include "common/qt_controls.h"
 #include "ctrl_rig.h"
 #include "window/ctrl_handlers.h"
+#include "window/ctrl_texts.h"
 #include "window/graph_picture.h"
 #include "window/graph_procedures.h"
 #include "window/up_down.h"
@@ -83,6 +84,11 @@ protected:
         SetSliderValue(*frm->Slider2[At(b)], 45);
         bus.ClearLog();
         Slider2_Scroll(app, *frm, b);
+    }
+
+    void SelectTab(int tab) {
+        frm->SSTab1->setCurrentIndex(tab);
+        QApplication::processEvents();
     }
 
     FrmCtrl* frm = nullptr;
@@ -221,6 +227,31 @@ TEST_F(GraphTest, InputGraphsShowNoOverlays) {
         EXPECT_EQ(Count(ch, kMagenta), 0) << ch;
         EXPECT_GT(Count(ch, ch == 0 ? kRed : qRgb(0, 0, 255)), 575) << ch;
     }
+}
+
+// A graph off screen keeps no pixels of its own: what it shows again is its last drawing.
+TEST_F(GraphTest, AGraphShowsItsLastDrawingWhenItComesBackOnScreen) {
+    SelectTab(0);
+    SetBandTo6dB(3);
+    bus.ClearLog();
+    GraphPicture& graph = *frm->Picture1[0];
+    const QImage drawn = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage surface = Graph(0);
+    ASSERT_EQ(surface.pixel(268, 76), kRed);
+
+    // The window minimized and restored: nothing redraws the graph.
+    frm->SubWindow()->showMinimized();
+    ASSERT_FALSE(graph.isVisible());
+    EXPECT_EQ(Graph(0), surface);
+    frm->SubWindow()->showNormal();
+    ASSERT_TRUE(graph.isVisible());
+    EXPECT_EQ(graph.grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
+
+    // Another tab and back: the tab's click redraws from the stored totals, to the same picture.
+    SelectTab(ctrl::kTabOverview);
+    SelectTab(0);
+    EXPECT_EQ(graph.grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
+    EXPECT_TRUE(bus.FrameLog().empty());
 }
 
 TEST_F(GraphTest, AClosedWindowIsLeftAlone) {
