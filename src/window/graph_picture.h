@@ -2,19 +2,17 @@
 // background and a drawing surface on top. Curves are drawn as chains of straight segments
 // (MoveToEx, LineTo) in the surface's pixels: x 0 at 20 Hz to 575 at 20 kHz, y 95.4 at 0 dB and
 // 191/60 pixels per dB. Clear() wipes the surface and leaves the background.
-// The drawing is kept as its segments; only a graph on screen holds the surface's pixels, so the
-// hidden tabs of eleven windows cost a few kilobytes each, and a graph shown again is the same
-// drawing, pixel for pixel.
+// The drawing is kept as its segments and only a graph on screen holds the surface's pixels (445 KB
+// each, eight graphs a window): a graph shown again replays its segments, the same drawing pixel for
+// pixel.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QPoint>
-#include <QWidget>
 #include <QRgb>
+#include <QWidget>
 #include <vector>
-
-class QPainter;
 
 namespace orvix {
 
