@@ -62,12 +62,16 @@ struct BenchProgram {
 
     // Shows device `dev`'s control window in slot 0 as the only open window, laid out and painted
     // once. Null when it did not open.
-    FrmCtrl* ShowOnlyWindow(DevSlot dev) {
+    FrmCtrl* ShowOnlyWindow(DevSlot dev) { return ShowWindowInSlot(0, dev); }
+
+    // Shows device `dev`'s control window in slot w, with slots 0..w-1 taken, as the device list
+    // opens the (w + 1)th window; laid out and painted once. Null when it did not open.
+    FrmCtrl* ShowWindowInSlot(WindowIndex w, DevSlot dev) {
         WindowTable& t = app.state.windows;
-        t.OpenWindows = 0;
-        t.WinTab[0] = {true, dev, 0};
-        t.NewWindowIndex = 0;
-        FrmCtrl* frm = windows.ShowWindow(0);
+        t.OpenWindows = w;
+        t.WinTab[static_cast<std::size_t>(w)] = {true, dev, w};
+        t.NewWindowIndex = w;
+        FrmCtrl* frm = windows.ShowWindow(w);
         QApplication::processEvents();
         return frm;
     }

@@ -10,6 +10,7 @@
 
 #include "bench_rig.h"
 #include "window/curve_store.h"
+#include "window/graph_picture.h"
 #include "window/graph_procedures.h"
 
 namespace {
@@ -57,18 +58,24 @@ Rig*& RigSlot() {
 }
 Rig& TheRig() { return *RigSlot(); }
 
-// The drag moves the band's gain a step each time, as a marker move does, and recalculates.
+// The drag moves the band's gain a step each time, as a marker move does, and recalculates, on
+// the band's own tab: the graph is on screen, and its new pixels are drawn as a paint would.
 void MoveBand(benchmark::State& st, BandIndex b) {
     Rig& r = TheRig();
     if (!r.frm) {
         st.SkipWithError("the window did not open");
         return;
     }
+    const ChannelIndex ch = BandChannel(b).Channel;
+    r.frm->SSTab1->setCurrentIndex(ch);  // the tabs of the channels come first, in channel order
+    QApplication::processEvents();
+    const GraphPicture& graph = *r.frm->Picture1[static_cast<std::size_t>(ch)];
     double& gain = r.Rec().PeqGain[static_cast<std::size_t>(b)];
     int step = 0;
     for (auto _ : st) {
         gain = (step++ % 20) * 0.2 - 2;
         RecalcPeqBand(r.app, *r.frm, b);
+        benchmark::DoNotOptimize(graph.Surface().constBits());
     }
 }
 
@@ -97,7 +104,7 @@ void BandRecompute(benchmark::State& st) {
     for (auto _ : st) {
         r.Rec().PeqGain[3] = (step++ % 20) * 0.2 - 2;
         RecalcBandCurve(*c, r.Rec(), 3, 19);
-        benchmark::DoNotOptimize(c->CurveChannel[0][500]);
+        benchmark::DoNotOptimize(c->CurveChannel[0].At(500));
     }
     st.counters["allocations"] = static_cast<double>(g_allocations.load() - before);
 }

@@ -35,8 +35,7 @@ void SumChannel(WindowCurves& c, ChannelIndex ch) {
     const bool output = !IsInputChannel(ch);
     const CrossoverIndex highPass = output ? 2 * (ch - 2) : 0;
     CurveRow& total = c.CurveChannel[At(ch)];
-    for (const int f : FrequencyGrid) {
-        const auto i = At(f);
+    for (std::size_t i = 0; i < FrequencyGrid.size(); ++i) {
         double sum = 0;
         for (int k = 0; k < bands; ++k) sum += c.CurvePeq[At(firstBand + k)][i];
         for (int k = 0; k < shelves; ++k) sum += c.CurveShelf[At(firstShelf + k)][i];
@@ -55,14 +54,14 @@ void RecalcBandCurve(WindowCurves& c, const DevRec& rec, BandIndex b, int bwCode
     // The divisor is chosen once for the band, from its gain.
     const double q = PeqQ(bwCode, g);
     CurveRow& curve = c.CurvePeq[At(b)];
-    for (const int f : FrequencyGrid) curve[At(f)] = PeqResponse(g, f0, q, f);
+    for (std::size_t i = 0; i < FrequencyGrid.size(); ++i) curve[i] = PeqResponse(g, f0, q, FrequencyGrid[i]);
     SumChannel(c, BandChannel(b).Channel);
 }
 
 void RecalcShelfCurve(WindowCurves& c, const DevRec& rec, ShelfIndex s) {
     if (!IsShelfIndex(s)) return;
     CurveRow& curve = c.CurveShelf[At(s)];
-    for (const int f : FrequencyGrid) curve[At(f)] = ShelvingResponse(rec, s, f);
+    for (std::size_t i = 0; i < FrequencyGrid.size(); ++i) curve[i] = ShelvingResponse(rec, s, FrequencyGrid[i]);
     SumChannel(c, ShelfChannel(s).Channel);
 }
 
@@ -71,7 +70,8 @@ void RecalcCrossoverCurve(WindowCurves& c, const DevRec& rec, CrossoverIndex x) 
     const int slope = Code(rec.CrossoverSlope[At(x)]);
     const double f0 = rec.CrossoverFreq[At(x)];
     CurveRow& curve = c.CurveCrossover[At(x)];
-    for (const int f : FrequencyGrid) curve[At(f)] = CrossoverResponse(slope, IsLowPass(x), f0, f);
+    for (std::size_t i = 0; i < FrequencyGrid.size(); ++i)
+        curve[i] = CrossoverResponse(slope, IsLowPass(x), f0, FrequencyGrid[i]);
     SumChannel(c, CrossoverChannel(x).Channel);
 }
 

@@ -1,7 +1,6 @@
 // The frequency grid every response curve is computed and drawn on, the curves kept for each
 // control-window slot (one per filter block and one total per channel), and the graph view options
-// all windows share. The store holds one value in dB per whole frequency 0..20000 Hz; only the grid
-// frequencies are written or read.
+// all windows share. A curve holds one value in dB per grid frequency, looked up by whole Hz.
 #pragma once
 
 #include <array>
@@ -36,7 +35,28 @@ constexpr std::array<int, kGridPoints> MakeFrequencyGrid() {
 inline constexpr std::array<int, kGridPoints> FrequencyGrid = MakeFrequencyGrid();
 static_assert(FrequencyGrid[789] == 799 && FrequencyGrid[790] == 820 && FrequencyGrid.back() == kMaxHz);
 
-using CurveRow = std::array<double, kMaxHz + 1>;  // dB by whole Hz
+// The place of whole frequency hz on the grid; -1 for a frequency the grid does not hold.
+constexpr int GridPosition(int hz) {
+    if (hz >= kGridFirstHz && hz <= 799) return hz - kGridFirstHz;
+    if (hz >= 820 && hz <= 19993 && (hz - 820) % 21 == 0) return 790 + (hz - 820) / 21;
+    if (hz == kMaxHz) return kGridPoints - 1;
+    return -1;
+}
+static_assert([] {
+    for (std::size_t i = 0; i < FrequencyGrid.size(); ++i)
+        if (GridPosition(FrequencyGrid[i]) != static_cast<int>(i)) return false;
+    return GridPosition(800) == -1 && GridPosition(9) == -1;
+}());
+
+// One curve in dB, indexed by grid position. Only the grid is kept: a value for every whole Hz
+// would take twelve times the memory, about 12 MB more for each window.
+struct CurveRow : std::array<double, kGridPoints> {
+    // The value at whole frequency hz; 0 for a frequency off the grid.
+    double At(int hz) const {
+        const int i = GridPosition(hz);
+        return i < 0 ? 0.0 : (*this)[static_cast<std::size_t>(i)];
+    }
+};
 
 // Every curve of one window slot.
 struct WindowCurves {

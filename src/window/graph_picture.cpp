@@ -15,33 +15,67 @@ double YOfDb(double db) { return GraphPicture::kZeroDbY - GraphPicture::kPxPerDb
 
 } // namespace
 
-GraphPicture::GraphPicture(QWidget* parent)
-    : QWidget(parent), surface_(kWidthPx, kHeightPx, QImage::Format_ARGB32_Premultiplied) {
-    setFixedSize(kWidthPx, kHeightPx);
-    surface_.fill(Qt::transparent);
-}
+GraphPicture::GraphPicture(QWidget* parent) : QWidget(parent) { setFixedSize(kWidthPx, kHeightPx); }
 
 GraphPicture::~GraphPicture() = default;
 
-void GraphPicture::EndDrawing() const { painter_.reset(); }
+QImage GraphPicture::BlankSurface() {
+    QImage img(kWidthPx, kHeightPx, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
 
-const QImage& GraphPicture::Surface() const {
-    EndDrawing();
-    return surface_;
+// Every replay draws the same lines with the same pens, so the pixels come out as they did first.
+void GraphPicture::DrawSegments(QImage& img, std::size_t from) const {
+    if (from >= segments_.size()) return;
+    QPainter p(&img);
+    QRgb pen = segments_[from].color;
+    p.setPen(QColor::fromRgba(pen));
+    for (std::size_t i = from; i < segments_.size(); ++i) {
+        const Segment& s = segments_[i];
+        if (s.color != pen) {
+            pen = s.color;
+            p.setPen(QColor::fromRgba(pen));
+        }
+        p.drawLine(s.from, s.to);
+    }
+}
+
+const QImage& GraphPicture::ShownSurface() const {
+    if (shown_.isNull()) {
+        shown_ = BlankSurface();
+        drawn_ = 0;
+    }
+    DrawSegments(shown_, drawn_);
+    drawn_ = segments_.size();
+    return shown_;
+}
+
+QImage GraphPicture::Surface() const {
+    if (isVisible()) return ShownSurface();
+    // Off screen the drawing is made for the caller only and not kept.
+    QImage img = BlankSurface();
+    DrawSegments(img, 0);
+    return img;
 }
 
 void GraphPicture::Clear() {
-    EndDrawing();
-    surface_.fill(Qt::transparent);
+    segments_.clear();
+    drawn_ = 0;
+    if (!shown_.isNull()) shown_.fill(Qt::transparent);
     update();
 }
 
 void GraphPicture::LineTo(int x, int y) {
-    if (!painter_) painter_ = std::make_unique<QPainter>(&surface_);
-    if (painter_->pen().color() != fore_) painter_->setPen(fore_);
-    painter_->drawLine(at_, QPoint(x, y));
-    at_ = QPoint(x, y);
+    const QPoint to(x, y);
+    segments_.push_back({at_, to, fore_.rgba()});
+    at_ = to;
     update();
+}
+
+void GraphPicture::hideEvent(QHideEvent*) {
+    shown_ = QImage();
+    drawn_ = 0;
 }
 
 // The grid every graph shares, drawn once.
@@ -83,10 +117,10 @@ QImage GraphPicture::Background() {
 
 void GraphPicture::paintEvent(QPaintEvent*) {
     static const QImage background = Background();
-    EndDrawing();
+    const QImage& surface = ShownSurface();
     QPainter p(this);
     p.drawImage(0, 0, background);
-    p.drawImage(0, 0, surface_);
+    p.drawImage(0, 0, surface);
 }
 
 } // namespace orvix

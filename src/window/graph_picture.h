@@ -2,15 +2,17 @@
 // background and a drawing surface on top. Curves are drawn as chains of straight segments
 // (MoveToEx, LineTo) in the surface's pixels: x 0 at 20 Hz to 575 at 20 kHz, y 95.4 at 0 dB and
 // 191/60 pixels per dB. Clear() wipes the surface and leaves the background.
+// The drawing is kept as its segments and only a graph on screen holds the surface's pixels (445 KB
+// each, eight graphs a window): a graph shown again replays its segments, the same drawing pixel for
+// pixel.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRgb>
 #include <QWidget>
-#include <memory>
-
-class QPainter;
+#include <vector>
 
 namespace orvix {
 
@@ -30,20 +32,31 @@ public:
     void SetForeColor(const QColor& c) { fore_ = c; }
     void MoveToEx(int x, int y) { at_ = QPoint(x, y); }
     void LineTo(int x, int y);
-    const QImage& Surface() const;
+    // The drawing on a transparent surface, without the background.
+    QImage Surface() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void hideEvent(QHideEvent*) override;
 
 private:
+    struct Segment {
+        QPoint from;
+        QPoint to;
+        QRgb color;
+    };
+
     static QImage Background();
+    static QImage BlankSurface();
+    // Draws segments [from, end) onto img.
+    void DrawSegments(QImage& img, std::size_t from) const;
+    // The shown surface with every segment drawn so far.
+    const QImage& ShownSurface() const;
 
-    // Segments of one curve are drawn through one painter, kept open until the surface is shown,
-    // read or cleared.
-    void EndDrawing() const;
-
-    QImage surface_;
-    mutable std::unique_ptr<QPainter> painter_;
+    std::vector<Segment> segments_;
+    // Pixels of the drawing while the graph is on screen; dropped when it is hidden.
+    mutable QImage shown_;
+    mutable std::size_t drawn_ = 0;  // segments already on shown_
     QColor fore_ = Qt::black;
     QPoint at_;
 };

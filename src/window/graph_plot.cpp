@@ -10,7 +10,7 @@ namespace {
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 double Stored(const WindowCurves* c, ChannelIndex ch, int f) {
-    return c ? c->CurveChannel[At(ch)][At(f)] : 0.0;
+    return c ? c->CurveChannel[At(ch)].At(f) : 0.0;
 }
 
 constexpr auto kChannelColors = std::to_array<std::uint32_t>({

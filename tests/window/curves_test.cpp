@@ -18,6 +18,8 @@ namespace orvix {
 namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
+// The place of grid frequency hz in a curve.
+std::size_t GridAt(int hz) { return At(GridPosition(hz)); }
 double Db(double magnitude) { return 20 * std::log10(magnitude); }
 
 TEST(FrequencyGrid, RunsInStepsOf1Then21ToTheEndPoint) {
@@ -185,10 +187,10 @@ protected:
     // Every block of channel ch at the grid frequency f, summed independently of SumChannel.
     double BlockSum(ChannelIndex ch, int f) const {
         double sum = 0;
-        for (int b = FirstBand(ch); b < FirstBand(ch) + BandCount(ch); ++b) sum += c.CurvePeq[At(b)][At(f)];
-        for (int s = FirstShelf(ch); s < FirstShelf(ch) + ShelfCount(ch); ++s) sum += c.CurveShelf[At(s)][At(f)];
+        for (int b = FirstBand(ch); b < FirstBand(ch) + BandCount(ch); ++b) sum += c.CurvePeq[At(b)].At(f);
+        for (int s = FirstShelf(ch); s < FirstShelf(ch) + ShelfCount(ch); ++s) sum += c.CurveShelf[At(s)].At(f);
         if (ch >= 2)
-            for (int x = 2 * (ch - 2); x < 2 * (ch - 2) + 2; ++x) sum += c.CurveCrossover[At(x)][At(f)];
+            for (int x = 2 * (ch - 2); x < 2 * (ch - 2) + 2; ++x) sum += c.CurveCrossover[At(x)].At(f);
         return sum;
     }
 };
@@ -199,7 +201,7 @@ TEST_F(CurveStoreTest, SlotsAreSeparateAndMadeOnce) {
     EXPECT_EQ(store.Existing(4), nullptr);
     EXPECT_EQ(store.Window(3), &c);
     EXPECT_EQ(store.Existing(3), &c);
-    EXPECT_EQ(c.CurveChannel[7][20000], 0.0);
+    EXPECT_EQ(c.CurveChannel[7].At(20000), 0.0);
 }
 
 TEST_F(CurveStoreTest, OutputTotalIsItsBandsShelfAndBothCrossovers) {
@@ -215,13 +217,13 @@ TEST_F(CurveStoreTest, OutputTotalIsItsBandsShelfAndBothCrossovers) {
     RecalcCrossoverCurve(c, *rec, 2);
     RecalcCrossoverCurve(c, *rec, 3);
 
-    EXPECT_EQ(c.CurvePeq[24][500], 6.0);
-    EXPECT_NEAR(c.CurveCrossover[2][100], -3.0103, 1e-4);
-    EXPECT_NEAR(c.CurveCrossover[3][1009], 0.0, 0.01);
-    for (const int f : FrequencyGrid) ASSERT_DOUBLE_EQ(c.CurveChannel[3][At(f)], BlockSum(3, f)) << f;
-    // Only grid frequencies are written, and no other channel.
-    EXPECT_EQ(c.CurvePeq[24][800], 0.0);
-    EXPECT_EQ(c.CurveChannel[3][800], 0.0);
+    EXPECT_EQ(c.CurvePeq[24].At(500), 6.0);
+    EXPECT_NEAR(c.CurveCrossover[2].At(100), -3.0103, 1e-4);
+    EXPECT_NEAR(c.CurveCrossover[3].At(1009), 0.0, 0.01);
+    for (const int f : FrequencyGrid) ASSERT_DOUBLE_EQ(c.CurveChannel[3].At(f), BlockSum(3, f)) << f;
+    // A frequency off the grid reads 0 dB; no other channel is written.
+    EXPECT_EQ(c.CurvePeq[24].At(800), 0.0);
+    EXPECT_EQ(c.CurveChannel[3].At(800), 0.0);
     for (ChannelIndex ch : {0, 1, 2, 4, 5, 6, 7})
         EXPECT_TRUE(std::ranges::all_of(c.CurveChannel[At(ch)], [](double v) { return v == 0; })) << ch;
 }
@@ -237,12 +239,12 @@ TEST_F(CurveStoreTest, InputTotalIsItsTenBandsAndBothShelves) {
     rec->PeqGain[0] = -9, rec->PeqFreq[0] = 250;
     RecalcBandCurve(c, *rec, 0, 5);
 
-    for (const int f : FrequencyGrid) ASSERT_DOUBLE_EQ(c.CurveChannel[1][At(f)], BlockSum(1, f)) << f;
-    EXPECT_EQ(c.CurvePeq[19][400], 15.0);
+    for (const int f : FrequencyGrid) ASSERT_DOUBLE_EQ(c.CurveChannel[1].At(f), BlockSum(1, f)) << f;
+    EXPECT_EQ(c.CurvePeq[19].At(400), 15.0);
     // The input's high filter at list position 2 is a second-order high shelf.
-    EXPECT_LT(c.CurveShelf[3][20000], -11.5);
-    EXPECT_NEAR(c.CurveShelf[3][10], 0.0, 0.2);
-    EXPECT_EQ(c.CurveChannel[0][250], -9.0);
+    EXPECT_LT(c.CurveShelf[3].At(20000), -11.5);
+    EXPECT_NEAR(c.CurveShelf[3].At(10), 0.0, 0.2);
+    EXPECT_EQ(c.CurveChannel[0].At(250), -9.0);
 }
 
 TEST_F(CurveStoreTest, IndexesOutOfRangeChangeNothing) {
@@ -253,8 +255,8 @@ TEST_F(CurveStoreTest, IndexesOutOfRangeChangeNothing) {
     RecalcShelfCurve(c, *rec, 10);
     RecalcCrossoverCurve(c, *rec, 12);
     SumChannel(c, 8);
-    EXPECT_EQ(c.CurvePeq[0][1000], 0.0);
-    EXPECT_EQ(c.CurveChannel[0][1000], 0.0);
+    EXPECT_EQ(c.CurvePeq[0].At(1009), 0.0);
+    EXPECT_EQ(c.CurveChannel[0].At(1009), 0.0);
 }
 
 TEST(GraphPlot, PixelsOfFrequenciesAndLevels) {
@@ -283,41 +285,41 @@ TEST(GraphPlot, LevelAddsGainsAndTheViewsInput) {
     GraphState g;
     auto rec = std::make_unique<DevRec>();
     WindowCurves& c = *g.Curves.Window(2);
-    c.CurveChannel[0][1000] = 4;
-    c.CurveChannel[1][1000] = -7;
-    c.CurveChannel[2][1000] = 1.5;
+    c.CurveChannel[0][GridAt(1009)] = 4;
+    c.CurveChannel[1][GridAt(1009)] = -7;
+    c.CurveChannel[2][GridAt(1009)] = 1.5;
     rec->MasterGain = -1;
     rec->Gain = {3, 5, -2, 0, 0, 0, 0, 0};
     // Out 1 alone, with In A, with In B; the master gain once in each.
-    EXPECT_EQ(ChannelLevel(g, *rec, 2, 2, 1000), -1 - 2 + 1.5);
+    EXPECT_EQ(ChannelLevel(g, *rec, 2, 2, 1009), -1 - 2 + 1.5);
     g.ViewMode[0] = kViewModeWithInA;
-    EXPECT_EQ(ChannelLevel(g, *rec, 2, 2, 1000), -1 - 2 + 1.5 + 3 + 4);
+    EXPECT_EQ(ChannelLevel(g, *rec, 2, 2, 1009), -1 - 2 + 1.5 + 3 + 4);
     g.ViewMode[0] = kViewModeWithInB;
-    EXPECT_EQ(ChannelLevel(g, *rec, 2, 2, 1000), -1 - 2 + 1.5 + 5 - 7);
+    EXPECT_EQ(ChannelLevel(g, *rec, 2, 2, 1009), -1 - 2 + 1.5 + 5 - 7);
     // An input ignores every view mode; another slot has its own (still empty) curves.
     g.ViewMode = {2, 2, 2, 2, 2, 2};
-    EXPECT_EQ(ChannelLevel(g, *rec, 2, 0, 1000), -1 + 3 + 4);
-    EXPECT_EQ(ChannelLevel(g, *rec, 5, 2, 1000), -1 - 2 + 5);
+    EXPECT_EQ(ChannelLevel(g, *rec, 2, 0, 1009), -1 + 3 + 4);
+    EXPECT_EQ(ChannelLevel(g, *rec, 5, 2, 1009), -1 - 2 + 5);
 
     // "Out + InputA" with In A +3 dB, the output -2 dB, master 0 dB and flat curves: the +1 dB line.
     rec->MasterGain = 0;
     c.CurveChannel = {};
     g.ViewMode[0] = kViewModeWithInA;
-    EXPECT_EQ(PlotPosition(1000, ChannelLevel(g, *rec, 2, 2, 1000)).y, 92);
+    EXPECT_EQ(PlotPosition(1009, ChannelLevel(g, *rec, 2, 2, 1009)).y, 92);
 
     // The terms are added one after the other, left to right: the input's gain joins the output's
     // level before the input's curve does ((0.1 + 0.2) + 0.3 is not 0.1 + (0.2 + 0.3)).
     rec->MasterGain = 0.1;
     rec->Gain = {0.2, 0.2, 0, 0, 0, 0, 0, 0};
-    c.CurveChannel[0][1000] = 0.3;
-    c.CurveChannel[1][1000] = 0.3;
+    c.CurveChannel[0][GridAt(1009)] = 0.3;
+    c.CurveChannel[1][GridAt(1009)] = 0.3;
     const double master = rec->MasterGain;
     const double in = rec->Gain[0];
-    const double curve = c.CurveChannel[0][1000];
+    const double curve = c.CurveChannel[0].At(1009);
     ASSERT_NE((master + in) + curve, master + (in + curve));
-    EXPECT_EQ(ChannelLevel(g, *rec, 2, 2, 1000), master + 0.0 + 0.0 + in + curve);
+    EXPECT_EQ(ChannelLevel(g, *rec, 2, 2, 1009), master + 0.0 + 0.0 + in + curve);
     g.ViewMode[0] = kViewModeWithInB;
-    EXPECT_EQ(ChannelLevel(g, *rec, 2, 2, 1000), master + 0.0 + 0.0 + in + curve);
+    EXPECT_EQ(ChannelLevel(g, *rec, 2, 2, 1009), master + 0.0 + 0.0 + in + curve);
 }
 
 TEST(GraphPlot, ChannelColours) {

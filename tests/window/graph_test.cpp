@@ -12,6 +12,7 @@
 #include "common/qt_controls.h"
 #include "ctrl_rig.h"
 #include "window/ctrl_handlers.h"
+#include "window/ctrl_texts.h"
 #include "window/graph_picture.h"
 #include "window/graph_procedures.h"
 #include "window/up_down.h"
@@ -53,7 +54,7 @@ protected:
     DevRec& Rec() { return app.state.params.DevRec[kDev]; }
     DevImage& Image() { return app.state.params.DevImage[kDev]; }
     WindowCurves& Curves() { return *app.state.ctrl.Graph.Curves.Window(app.state.windows.CurrentWindow); }
-    const QImage& Graph(ChannelIndex ch) const { return frm->Picture1[At(ch)]->Surface(); }
+    QImage Graph(ChannelIndex ch) const { return frm->Picture1[At(ch)]->Surface(); }
     QRgb Px(ChannelIndex ch, int x, int y) const { return Graph(ch).pixel(x, y); }
     bool Blank(ChannelIndex ch) const {
         const QImage& g = Graph(ch);
@@ -85,6 +86,11 @@ protected:
         Slider2_Scroll(app, *frm, b);
     }
 
+    void SelectTab(int tab) {
+        frm->SSTab1->setCurrentIndex(tab);
+        QApplication::processEvents();
+    }
+
     FrmCtrl* frm = nullptr;
 };
 
@@ -94,8 +100,8 @@ TEST_F(GraphTest, BandChangeRedrawsItsChannel) {
 
     SetBandTo6dB(3);
     ASSERT_EQ(bus.FrameLog().size(), 1u);  // the band's own request; the graph sends nothing
-    EXPECT_EQ(Curves().CurvePeq[3][500], 6.0);
-    EXPECT_EQ(Curves().CurveChannel[0][500], 6.0);
+    EXPECT_EQ(Curves().CurvePeq[3].At(500), 6.0);
+    EXPECT_EQ(Curves().CurveChannel[0].At(500), 6.0);
     // The peak of 6 dB at 500 Hz, the old flat line gone, the far ends still near 0 dB.
     EXPECT_EQ(Px(0, 268, 76), kRed);
     EXPECT_EQ(Px(0, 268, 95), kNothing);
@@ -117,7 +123,7 @@ TEST_F(GraphTest, NoRedrawClearsAndComputesButDrawsNothing) {
     RedrawChannel(app, *frm, 0);
     app.state.ctrl.NoRedraw = 1;
     SetBandTo6dB(3);
-    EXPECT_EQ(Curves().CurveChannel[0][500], 6.0);
+    EXPECT_EQ(Curves().CurveChannel[0].At(500), 6.0);
     EXPECT_TRUE(Blank(0));
 
     RedrawChannel(app, *frm, 2);
@@ -223,6 +229,31 @@ TEST_F(GraphTest, InputGraphsShowNoOverlays) {
     }
 }
 
+// A graph off screen keeps no pixels of its own: what it shows again is its last drawing.
+TEST_F(GraphTest, AGraphShowsItsLastDrawingWhenItComesBackOnScreen) {
+    SelectTab(0);
+    SetBandTo6dB(3);
+    bus.ClearLog();
+    GraphPicture& graph = *frm->Picture1[0];
+    const QImage drawn = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage surface = Graph(0);
+    ASSERT_EQ(surface.pixel(268, 76), kRed);
+
+    // The window minimized and restored: nothing redraws the graph.
+    frm->SubWindow()->showMinimized();
+    ASSERT_FALSE(graph.isVisible());
+    EXPECT_EQ(Graph(0), surface);
+    frm->SubWindow()->showNormal();
+    ASSERT_TRUE(graph.isVisible());
+    EXPECT_EQ(graph.grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
+
+    // Another tab and back: the tab's click redraws from the stored totals, to the same picture.
+    SelectTab(ctrl::kTabOverview);
+    SelectTab(0);
+    EXPECT_EQ(graph.grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
+    EXPECT_TRUE(bus.FrameLog().empty());
+}
+
 TEST_F(GraphTest, AClosedWindowIsLeftAlone) {
     Rec().PeqGain[3] = 6;
     Rec().PeqFreq[3] = 500;
@@ -231,8 +262,8 @@ TEST_F(GraphTest, AClosedWindowIsLeftAlone) {
     RecalcPeqBand(app, *frm, 3);
     RecalcShelving(app, *frm, 0);
     RecalcCrossover(app, *frm, 0);
-    EXPECT_EQ(Curves().CurvePeq[3][500], 0.0);
-    EXPECT_EQ(Curves().CurveChannel[0][500], 0.0);
+    EXPECT_EQ(Curves().CurvePeq[3].At(500), 0.0);
+    EXPECT_EQ(Curves().CurveChannel[0].At(500), 0.0);
 }
 
 } // namespace
