@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_rig.h"
 #include "common/qt_message_pump.h"
 #include "common/qt_serial_port.h"
 #include "common/steady_clock.h"
@@ -34,19 +35,6 @@ constexpr int kMaxWindows = 11;
 constexpr int kFirstTicksMs = 2500;  // past every window's 2000 ms first tick
 constexpr int kMeasureMs = 3000;
 
-// A device that stops answering shows as a low rate, never as a box waiting for a click.
-class QuietPrompter final : public Prompter {
-public:
-    MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons, MsgAnswer) override {
-        return MsgAnswer::Ok;
-    }
-};
-class NoProgramEnd final : public ProgramEnd {
-public:
-    void EndNow() override {}
-    bool Ended() const override { return false; }
-};
-
 // The program on the pty: its link, its MDI area at the main window's size, its control windows.
 struct PtyProgram {
     explicit PtyProgram(const std::string& folder) : port(folder) {
@@ -56,8 +44,8 @@ struct PtyProgram {
 
     QtSerialPort port;
     SteadyClock clock;
-    QuietPrompter prompter;
-    NoProgramEnd programEnd;
+    bench::QuietPrompter prompter;
+    bench::NoProgramEnd programEnd;
     QtMessagePump pump;
     App app{LinkServices{port, clock, prompter, programEnd, pump}};
     QMdiArea area;
