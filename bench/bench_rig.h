@@ -1,6 +1,6 @@
 // A program whose platform reaches nothing: the port never opens, so a load talks to no device and
 // nothing is sent; the clock stands still and every question is answered Yes. What a benchmark
-// times is then the windows' own work.
+// times is then the windows' own work. Also the stand-ins that the runs on orvix-devsim share.
 #pragma once
 
 #include <QApplication>
@@ -32,6 +32,14 @@ class YesPrompter final : public Prompter {
 public:
     MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons, MsgAnswer) override {
         return MsgAnswer::Yes;
+    }
+};
+// For a run on a real device: a device that stops answering shows in the figures, never as a box
+// waiting for a click.
+class QuietPrompter final : public Prompter {
+public:
+    MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons, MsgAnswer) override {
+        return MsgAnswer::Ok;
     }
 };
 class NoProgramEnd final : public ProgramEnd {

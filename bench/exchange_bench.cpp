@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "bench_rig.h"
 #include "common/qt_message_pump.h"
 #include "common/qt_serial_port.h"
 #include "common/steady_clock.h"
@@ -17,20 +18,6 @@
 namespace {
 
 using namespace orvix;
-
-// A device that stops answering shows as a skipped run, never as a box waiting for a click.
-class QuietPrompter final : public Prompter {
-public:
-    MsgAnswer Show(const std::string&, const std::string&, MsgIcon, MsgButtons,
-                   MsgAnswer) override {
-        return MsgAnswer::Ok;
-    }
-};
-class NoProgramEnd final : public ProgramEnd {
-public:
-    void EndNow() override {}
-    bool Ended() const override { return false; }
-};
 
 constexpr int kDeviceId = 1;
 
@@ -66,8 +53,8 @@ int main(int argc, char** argv) {
     DeviceListState devices;
     QtSerialPort port(dir.path().toStdString());
     SteadyClock clock;
-    QuietPrompter prompter;
-    NoProgramEnd programEnd;
+    bench::QuietPrompter prompter;
+    bench::NoProgramEnd programEnd;
     QtMessagePump pump;
     Link link(state, devices, {port, clock, prompter, programEnd, pump});
     link.OpenComPort(1);

@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/com_port_name.h"
-
 namespace orvix {
 
 namespace {
@@ -26,29 +24,41 @@ PortPlatform ThisPlatform() {
 #endif
 }
 
+ComEntry LookAtEntry(const std::filesystem::path& entry) {
+    std::error_code ec;
+    ComEntry e;
+    e.exists = std::filesystem::symlink_status(entry, ec).type() != std::filesystem::file_type::not_found && !ec;
+    if (!e.exists) return e;
+    // A link whose target is gone leads nowhere: opening it fails, no other port opens.
+    const std::filesystem::path target = std::filesystem::canonical(entry, ec);
+    if (!ec) e.target = target.string();
+    return e;
+}
+
+// The folder made absolute once: a bare "COM1" would be looked for in whatever the current
+// directory is at the time.
+std::filesystem::path AbsoluteFolder(const std::string& appFolder) {
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::absolute(appFolder, ec);
+    return ec ? std::filesystem::path(appFolder) : folder;
+}
+
 } // namespace
 
-QtSerialPort::QtSerialPort(std::string appFolder)
-    : appFolder_(std::move(appFolder)), port_(std::make_unique<QSerialPort>()) {}
+QtSerialPort::QtSerialPort(const std::string& appFolder)
+    : resolver_(ThisPlatform(),
+                [folder = AbsoluteFolder(appFolder)](int comPort) {
+                    return LookAtEntry(folder / ComLinkName(comPort));
+                }),
+      port_(std::make_unique<QSerialPort>()) {}
 
 QtSerialPort::~QtSerialPort() = default;
 
-std::string QtSerialPort::DeviceName(int comPort) const {
-    std::error_code ec;
-    std::filesystem::path folder = std::filesystem::absolute(appFolder_, ec);
-    if (ec) folder = appFolder_;
-    // The entry counts even when its target is gone: opening it then fails, as it should.
-    const auto link = folder / ComLinkName(comPort);
-    const bool linkExists = std::filesystem::symlink_status(link, ec).type() !=
-                            std::filesystem::file_type::not_found && !ec;
-    return ComPortDeviceName(comPort, ThisPlatform(), folder.string(), linkExists);
-}
-
 bool QtSerialPort::Open(int comPort) {
     if (port_->isOpen()) port_->close();
-    const std::string name = DeviceName(comPort);
-    if (name.empty()) return false;
-    port_->setPortName(QString::fromStdString(name));
+    openedDevice_ = resolver_.DeviceToOpen(comPort);
+    if (openedDevice_.empty()) return false;
+    port_->setPortName(QString::fromStdString(openedDevice_));
     port_->setBaudRate(QSerialPort::Baud19200);
     port_->setDataBits(QSerialPort::Data8);
     port_->setParity(QSerialPort::NoParity);

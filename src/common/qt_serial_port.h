@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/com_port_name.h"
 #include "common/platform.h"
 
 class QSerialPort;
@@ -13,7 +14,7 @@ namespace orvix {
 class QtSerialPort final : public SerialPort {
 public:
     // `appFolder`: where a link COMk may stand for COM k on Linux.
-    explicit QtSerialPort(std::string appFolder);
+    explicit QtSerialPort(const std::string& appFolder);
     ~QtSerialPort() override;
 
     bool Open(int comPort) override;
@@ -26,11 +27,12 @@ public:
     bool Write(std::span<const std::uint8_t> bytes) override;
     bool Read(int maxBytes, std::vector<std::uint8_t>& out) override;
 
-    // The name QSerialPort is given for COM k here; "" for a number below 1.
-    std::string DeviceName(int comPort) const;
+    // The device the last Open gave QSerialPort; "" when it had none to give.
+    const std::string& OpenedDevice() const { return openedDevice_; }
 
 private:
-    std::string appFolder_;
+    ComPortResolver resolver_;
+    std::string openedDevice_;
     std::unique_ptr<QSerialPort> port_;
     int bufferSize_ = 13;
 };

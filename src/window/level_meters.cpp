@@ -1,8 +1,6 @@
 #include "window/level_meters.h"
 
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPalette>
 #include <QTabWidget>
 #include <QTimer>
@@ -22,21 +20,6 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 QColor ToQColor(meter::Colour c, const QWidget& w) {
     if (c == meter::kButtonFace) return w.palette().color(QPalette::Button);
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-}
-
-// CtrlWin(CurrentWindow): the window whose handle the current slot holds. The control windows
-// share one MDI area, so the window that ticked finds it among its neighbours.
-FrmCtrl* CurrentCtrlWin(const App& app, FrmCtrl& ticked) {
-    const WindowTable& t = app.state.windows;
-    if (!WindowTable::IsSlot(t.CurrentWindow)) return nullptr;
-    const std::uintptr_t handle = t.WinHwnd[At(t.CurrentWindow)];
-    if (ticked.Handle() == handle) return &ticked;
-    QMdiSubWindow* sub = ticked.SubWindow();
-    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
-    if (!area) return nullptr;
-    for (QMdiSubWindow* other : area->subWindowList())
-        if (auto* frm = qobject_cast<FrmCtrl*>(other->widget()); frm && frm->Handle() == handle) return frm;
-    return nullptr;
 }
 
 // FrmCtrl.ShowMeter: the six lamps of channel ch at `level`; any other level leaves them.
@@ -61,14 +44,16 @@ void PollMeters(App& app, FrmCtrl& frm) {
     if (frm.IsClosed()) return;
     AppState& s = app.state;
     const WindowTable& t = s.windows;
-    FrmCtrl* cur = CurrentCtrlWin(app, frm);
+    // The current window's own tick is the only one that polls; it paints its own meters.
+    const bool current = WindowTable::IsSlot(t.CurrentWindow) && t.WinHwnd[At(t.CurrentWindow)] == frm.Handle();
     const int dev = t.CurrentDevSlot();
     meter::TickState state;
     state.LinkIdle = s.link.LinkIdle;
     state.ExchangeInProgress = s.link.ExchangeInProgress;
     state.DevOffline = IsDevSlot(dev) && s.devices.DevOffline[At(dev)];
     state.SlotInUse = WindowTable::IsSlot(t.CurrentWindow) && t.WinTab[At(t.CurrentWindow)].InUse && IsDevSlot(dev);
-    state.GainsTabShown = cur && !cur->IsClosed() && cur->SSTab1->currentIndex() == ctrl::kTabGains;
+    state.GainsTabShown = frm.SSTab1->currentIndex() == ctrl::kTabGains;
+    state.TickedIsCurrent = current;
 
     switch (meter::DecideTick(state)) {
     case meter::Tick::Stop: return;
@@ -77,14 +62,14 @@ void PollMeters(App& app, FrmCtrl& frm) {
         // A reported failure has closed the current window; the tick ends there.
         if (app.link.SendCommand(dev, CmdReadMeters, {})) return;
         // Only this request's own answer is shown: a request not sent leaves old bytes behind.
-        if (app.link.Answered() && !cur->IsClosed()) {
+        if (app.link.Answered() && !frm.IsClosed()) {
             const DevRec& rec = s.params.DevRec[At(dev)];
             const meter::Changes c = meter::TakeReply(s.ctrl, dev, s.link.RxBuffer, rec.Mute);
             const auto& level = s.ctrl.MeterLevel[At(dev)];
             for (ChannelIndex ch = 0; ch < kChannelCount; ++ch)
-                if (c.Meter[At(ch)]) ShowMeter(*cur, ch, level[At(ch)]);
+                if (c.Meter[At(ch)]) ShowMeter(frm, ch, level[At(ch)]);
             for (ChannelIndex ch = 0; ch < kChannelCount; ++ch)
-                if (c.Limit[At(ch)]) ShowLimit(*cur->Text9[At(ch)], s.ctrl.LimitFlag[At(dev)][At(ch)]);
+                if (c.Limit[At(ch)]) ShowLimit(*frm.Text9[At(ch)], s.ctrl.LimitFlag[At(dev)][At(ch)]);
         }
         break;
     }

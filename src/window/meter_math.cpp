@@ -14,7 +14,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 Tick DecideTick(const TickState& s) {
     if (!s.LinkIdle || s.ExchangeInProgress) return Tick::Skip;
     if (s.DevOffline || !s.SlotInUse) return Tick::Stop;
-    return s.GainsTabShown ? Tick::Poll : Tick::Skip;
+    return s.GainsTabShown && s.TickedIsCurrent ? Tick::Poll : Tick::Skip;
 }
 
 std::optional<std::array<Colour, kLamps>> LampColours(double level) {

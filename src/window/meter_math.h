@@ -27,14 +27,17 @@ inline constexpr double kLimitLevel = 5;
 inline constexpr int kLamps = 6;
 
 // What one tick does: poll the device, send nothing this time (the timer goes to the poll
-// interval all the same), or end with the timer's interval as it was.
+// interval all the same), or end with the timer's interval as it was. Every window's timer ticks,
+// but only the current window's own tick polls, so the bus carries one poll per period however
+// many windows are open.
 enum class Tick { Poll, Skip, Stop };
 struct TickState {
     bool LinkIdle = false;            // no exchange waits for an answer
     bool ExchangeInProgress = false;  // an exchange routine is running (a probe lets timers run)
     bool DevOffline = false;          // the current window's device is marked unconnected
     bool SlotInUse = false;           // the current window's slot is taken
-    bool GainsTabShown = false;       // the current window shows the "Gains" tab
+    bool GainsTabShown = false;       // the window that ticked shows the "Gains" tab
+    bool TickedIsCurrent = false;     // the window that ticked is the current window
 };
 Tick DecideTick(const TickState& s);
 

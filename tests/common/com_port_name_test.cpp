@@ -1,35 +1,72 @@
-// COM port numbers to device names: a bare "COM1" on Linux would mean /dev/COM1, so a link in the
-// application folder is named by its absolute path.
+// COM port numbers to devices: the first open of COM k decides its device, and every later open
+// of the run opens that device or nothing, whatever happens to the COMk link meanwhile.
 #include "common/com_port_name.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace orvix {
 namespace {
 
-struct NameCase {
+// One open: the COMk entry as it stands at that moment, the number opened, the device opened.
+struct Step {
     int comPort;
-    PortPlatform platform;
-    const char* folder;
-    bool linkExists;
-    const char* expected;
+    std::optional<std::string> entry;  // nullopt: no entry; "": a link whose target is gone
+    const char* opens;                 // "": the open fails
 };
 
-TEST(ComPortName, NamesEachPortByPlatformAndLink) {
-    const NameCase cases[] = {
-        {3, PortPlatform::Windows, "C:\\App", true, "COM3"},
-        {12, PortPlatform::Windows, "C:\\App", false, "COM12"},
-        {3, PortPlatform::Linux, "/home/u/app", true, "/home/u/app/COM3"},
-        {1, PortPlatform::Linux, "/opt/app/", true, "/opt/app/COM1"},
-        {1, PortPlatform::Linux, "/home/u/app", false, "/dev/ttyS0"},
-        {4, PortPlatform::Linux, "/home/u/app", false, "/dev/ttyS3"},
-        {0, PortPlatform::Linux, "/home/u/app", true, ""},
-        {0, PortPlatform::Windows, "C:\\App", false, ""},
+struct Scenario {
+    const char* what;
+    PortPlatform platform;
+    std::vector<Step> steps;
+};
+
+TEST(ComPortResolver, ResolvesEachNumberOnceAndNeverSwitchesDevices) {
+    const std::string pts7 = "/dev/pts/7", pts9 = "/dev/pts/9";
+    const auto L = PortPlatform::Linux;
+    const std::vector<Scenario> scenarios = {
+        {"a link is followed once and reopened while it leads there", L,
+         {{1, pts7, "/dev/pts/7"}, {1, pts7, "/dev/pts/7"}, {1, pts7, "/dev/pts/7"}}},
+        {"a removed link makes every reopen fail, never a switch to /dev/ttyS0", L,
+         {{1, pts7, "/dev/pts/7"}, {1, std::nullopt, ""}, {1, std::nullopt, ""}}},
+        {"a link made again elsewhere is not followed; back on its device it opens", L,
+         {{3, pts7, "/dev/pts/7"}, {3, pts9, ""}, {3, pts7, "/dev/pts/7"}}},
+        {"without a link the serial device stays, also when a link appears", L,
+         {{4, std::nullopt, "/dev/ttyS3"}, {4, pts7, "/dev/ttyS3"}, {4, std::nullopt, "/dev/ttyS3"}}},
+        {"a link that led nowhere at the first open never opens", L,
+         {{2, "", ""}, {2, pts7, ""}, {2, std::nullopt, ""}}},
+        {"another number resolves afresh, and so does the first one chosen again", L,
+         {{1, pts7, "/dev/pts/7"}, {2, std::nullopt, "/dev/ttyS1"}, {1, pts9, "/dev/pts/9"},
+          {1, pts9, "/dev/pts/9"}}},
+        {"no port opens nothing and leaves the resolved one", L,
+         {{0, pts7, ""}, {1, pts7, "/dev/pts/7"}, {0, pts9, ""}, {1, pts9, ""}, {-1, pts7, ""}}},
+        {"on Windows COM k is COMk, link or not", PortPlatform::Windows,
+         {{3, pts7, "COM3"}, {3, std::nullopt, "COM3"}, {12, std::nullopt, "COM12"}, {0, std::nullopt, ""}}},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ComPortDeviceName(c.comPort, c.platform, c.folder, c.linkExists), c.expected)
-            << "COM" << c.comPort << " in " << c.folder;
+    for (const Scenario& sc : scenarios) {
+        std::optional<std::string> entry;
+        int lookups = 0;
+        ComPortResolver resolver(sc.platform, [&](int) {
+            ++lookups;
+            return entry ? ComEntry{true, *entry} : ComEntry{};
+        });
+        for (std::size_t i = 0; i < sc.steps.size(); ++i) {
+            const Step& step = sc.steps[i];
+            entry = step.entry;
+            EXPECT_EQ(resolver.DeviceToOpen(step.comPort), step.opens) << sc.what << ", open " << i + 1;
+        }
+        if (sc.platform == PortPlatform::Windows) {
+            EXPECT_EQ(lookups, 0) << sc.what;
+        }
     }
+}
+
+TEST(ComPortResolver, LinkNameIsComAndTheNumber) {
+    EXPECT_EQ(ComLinkName(1), "COM1");
+    EXPECT_EQ(ComLinkName(32), "COM32");
 }
 
 } // namespace

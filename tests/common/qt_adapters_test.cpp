@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -20,30 +21,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(QtSerialPortName, UsesTheFolderLinkByAbsolutePathElseTheSerialDevice) {
+TEST(QtSerialPortName, OpensTheTargetOfTheFolderLinkByItsAbsolutePath) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const fs::path folder = dir.path().toStdString();
-    // A link whose target is gone still names the port: opening it fails, no other port opens.
+    // A link whose target is gone leads nowhere: the open fails and no other port opens.
     fs::create_symlink("/nonexistent/tty", folder / "COM2");
+    // A link to a file that is no serial device: followed, and its open fails.
+    { std::ofstream(folder / "tty3") << ""; }
+    fs::create_symlink("tty3", folder / "COM3");
 
     QtSerialPort port(folder.string());
-    EXPECT_EQ(port.DeviceName(1), "/dev/ttyS0");
-    EXPECT_EQ(port.DeviceName(2), (folder / "COM2").string());
-    EXPECT_EQ(port.DeviceName(0), "");
     EXPECT_FALSE(port.Open(2));
+    EXPECT_EQ(port.OpenedDevice(), "");
+    EXPECT_FALSE(port.Open(0));
+    EXPECT_EQ(port.OpenedDevice(), "");
+    EXPECT_FALSE(port.Open(3));
     EXPECT_FALSE(port.IsOpen());
+    EXPECT_EQ(port.OpenedDevice(), fs::canonical(folder / "tty3").string());
 
-    // The application folder is the current directory: a relative one is made absolute.
+    // The application folder is the current directory at start; a later change of the current
+    // directory moves no link.
     const QString saved = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     QtSerialPort relative(".");
-    const std::string name = relative.DeviceName(2);
     QDir::setCurrent(saved);
-    ASSERT_FALSE(name.empty());
-    EXPECT_EQ(name.front(), '/');
-    EXPECT_EQ(fs::path(name).filename(), "COM2");
-    EXPECT_EQ(fs::canonical(fs::path(name).parent_path()), fs::canonical(folder));
+    EXPECT_FALSE(relative.Open(3));
+    EXPECT_EQ(relative.OpenedDevice(), fs::canonical(folder / "tty3").string());
 }
 
 // Runs `inspect` on the message box once it is shown, then presses Enter (its default button).

@@ -1,6 +1,7 @@
 // The exchange routines through the real QSerialPort on a pty, against orvix-devsim: the frames
 // reach the device byte for byte, and every byte value of an answer comes back unchanged, also
-// after the port is closed and reopened around a block read.
+// after the port is closed and reopened around a block read; a reopen after the COM1 link has
+// gone, or leads to another pty, opens nothing.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -16,7 +17,9 @@
 #include "common/qt_message_pump.h"
 #include "common/qt_serial_port.h"
 #include "common/steady_clock.h"
+#include "link/device_reads.h"
 #include "link/exchange.h"
+#include "startup/app.h"
 #include "sim/devsim_process.h"
 #include "support/fake_program_end.h"
 #include "support/scripted_prompter.h"
@@ -122,6 +125,73 @@ TEST(LinkEndToEnd, ExchangesFramesWithTheDeviceOverAPty) {
         HexLine(BuildFrame(kServedId, CmdUnconnect, {})),
     };
     EXPECT_EQ(ReadLines(logFile), expected);
+}
+
+TEST(LinkEndToEnd, AReopenAfterTheLinkIsGoneOrMovedOpensNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::filesystem::path link = dir.filePath("COM1").toStdString();
+    const QString logFile = dir.filePath("frames.log");
+    const QString otherLog = dir.filePath("other.log");
+    sim::DevsimProcess devsim;
+    ASSERT_TRUE(devsim.Start(ORVIX_DEVSIM_PATH, {"--dir", dir.path(), "--ids", "3", "--log", logFile}))
+        << devsim.ErrorOutput().toStdString();
+
+    QtSerialPort port(dir.path().toStdString());
+    SteadyClock clock;
+    test::ScriptedPrompter prompter;
+    test::FakeProgramEnd programEnd;
+    QtMessagePump pump;
+    App app({port, clock, prompter, programEnd, pump});
+    app.state.select.InitCfg.CommPort = 1;
+    app.link.OpenComPort(1);
+    ASSERT_TRUE(app.state.link.PortOpenOk);
+    ASSERT_TRUE(app.link.SetPortBuffers(1, kFrameSize));
+    const std::string pty = std::filesystem::canonical(link).string();
+    EXPECT_EQ(port.OpenedDevice(), pty);
+    const DataBytes name = ReadRegisterData(reg::RegDevName);
+    app.link.SendCommand(kServedId, CmdReadRegister, name);
+    ASSERT_TRUE(app.link.Answered());
+
+    // The block read closes and reopens the port: with the link gone nothing opens, so no
+    // request goes anywhere and the read fails at once, without "Time out" and without the end.
+    std::filesystem::remove(link);
+    EXPECT_FALSE(ReadDeviceImage(app, kServedId));
+    EXPECT_TRUE(app.state.link.PortFault);
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_EQ(port.OpenedDevice(), "") << "never /dev/ttyS0";
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_FALSE(programEnd.Ended());
+
+    // A link made again to another device is not followed.
+    {
+        sim::DevsimProcess other;
+        ASSERT_TRUE(other.Start(ORVIX_DEVSIM_PATH, {"--dir", dir.path(), "--ids", "3", "--log", otherLog}))
+            << other.ErrorOutput().toStdString();
+        ASSERT_NE(std::filesystem::canonical(link).string(), pty);
+        EXPECT_FALSE(app.link.SetPortBuffers(1, kFrameSize));
+        EXPECT_FALSE(port.IsOpen());
+        // The next request of a window meets the closed port: the link's own failure report.
+        app.state.link.ShowCommErrors = true;
+        EXPECT_TRUE(app.link.SendCommand(kServedId, CmdReadRegister, name));
+        ASSERT_EQ(prompter.boxes.size(), 1u);
+        EXPECT_EQ(prompter.boxes[0].title, kCommFailureTitle);
+        EXPECT_TRUE(app.state.devices.DevOffline[kServedId]);
+        ASSERT_TRUE(other.Stop());
+    }
+    EXPECT_TRUE(ReadLines(otherLog).empty());
+
+    // Linked to the same pty again, the port opens again.
+    std::filesystem::create_symlink(pty, link);
+    ASSERT_TRUE(app.link.SetPortBuffers(1, kFrameSize));
+    EXPECT_EQ(port.OpenedDevice(), pty);
+    app.link.SendCommand(kServedId, CmdReadRegister, name);
+    EXPECT_TRUE(app.link.Answered());
+    port.Close();
+
+    ASSERT_TRUE(devsim.Stop());
+    const std::string read = HexLine(BuildFrame(kServedId, CmdReadRegister, name));
+    EXPECT_EQ(ReadLines(logFile), (std::vector<std::string>{read, read}));
 }
 
 } // namespace

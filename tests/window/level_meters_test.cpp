@@ -1,6 +1,6 @@
 // The level meters on real windows: a tick's meter request on the wire, the lamps and limiter
-// boxes it paints, the ticks that send nothing, the end of a tick at a reported failure, and a
-// reply that is not this request's own never shown.
+// boxes it paints, the ticks that send nothing, the end of a tick at a reported failure, a reply
+// that is not this request's own never shown, and one poll per period however many windows tick.
 #include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
@@ -204,33 +204,156 @@ TEST_F(LevelMetersTest, BytesThatAnswerNoPollAreNeverShown) {
     EXPECT_NE(Box(*frm, 7), kYellow);
 }
 
-TEST_F(LevelMetersTest, EveryWindowsTickPollsForTheCurrentWindow) {
+TEST_F(LevelMetersTest, OnlyTheCurrentWindowsOwnTickPolls) {
     constexpr DevSlot kOther = 9;
-    FrmCtrl* first = frm;  // shows "Gains", then loses the current window to the second
+    FrmCtrl* first = frm;
     QPointer<FrmCtrl> second = Open(kOther);
     ASSERT_TRUE(second);
     ASSERT_EQ(app.state.windows.CurrentWindow, SlotOf(second));
     second->SSTab1->setCurrentIndex(kGainsTab);
-    first->SSTab1->setCurrentIndex(0);
     bus.ClearLog();
     DeviceReports(kDev, {6, 6, 6, 6, 6, 6, 6, 6});
     DeviceReports(kOther, {2, 2, 2, 2, 2, 2, 2, 2});
 
+    // The other window's tick sends nothing and paints nothing, but runs at the poll interval.
     first->Timer1_Timer();
+    EXPECT_TRUE(bus.FrameLog().empty());
+    EXPECT_EQ(first->Timer1->interval(), 30);
+    EXPECT_EQ(Lamps(*first, 0), Lit(0));
+    EXPECT_EQ(Lamps(*second, 0), Lit(0));
 
+    second->Timer1_Timer();
     EXPECT_EQ(bus.FrameLog(), Polls(kOther, 1));
     EXPECT_EQ(Lamps(*second, 0), Lit(2));
     EXPECT_EQ(Lamps(*first, 0), Lit(0));
-    EXPECT_EQ(first->Timer1->interval(), 30) << "the timer that ticked";
-    EXPECT_EQ(second->Timer1->interval(), 2000);
 
-    // The current window's failure closes it; the window that ticked keeps its interval.
-    first->Timer1->setInterval(2000);
-    bus.DropNextAnswers(5);
+    // The user clicks into the first window: now its tick polls, for its own device.
+    first->Form_Activate();
+    second->Timer1_Timer();
     first->Timer1_Timer();
-    EXPECT_TRUE(second->IsClosed());
-    EXPECT_FALSE(first->IsClosed());
+    EXPECT_EQ(bus.FrameLog(), (std::vector<RequestFrame>{BuildFrame(kOther, CmdReadMeters, {}),
+                                                          BuildFrame(kDev, CmdReadMeters, {})}));
+    EXPECT_EQ(Lamps(*first, 0), Lit(6));
+    EXPECT_EQ(Lamps(*second, 0), Lit(2));
+
+    // The current window on another tab: no window polls, though the other one shows "Gains".
+    second->Form_Activate();
+    second->SSTab1->setCurrentIndex(0);
+    first->Timer1_Timer();
+    second->Timer1_Timer();
+    EXPECT_EQ(bus.FrameLog().size(), 2u);
+
+    // A device marked unconnected keeps every window's timer where it was.
+    second->SSTab1->setCurrentIndex(kGainsTab);
+    first->Timer1->setInterval(2000);
+    app.state.devices.DevOffline[kOther] = true;
+    first->Timer1_Timer();
     EXPECT_EQ(first->Timer1->interval(), 2000);
+    EXPECT_EQ(bus.FrameLog().size(), 2u);
+}
+
+// The windows' meter timers on the fake clock, fired the way Qt fires a repeating timer: at its
+// due time, or as soon as the handler running then has returned; the next tick is due one
+// interval later (one interval after the handler returned, when it ran past that). A new interval
+// restarts the timer from the moment it is set. The real QTimers never fire: the test runs no
+// event loop.
+class MeterTimers {
+public:
+    explicit MeterTimers(test::FakeClock& clock) : clock_(clock) {}
+
+    // Follows `frm`'s timer, started by its load now.
+    void Add(FrmCtrl* frm) { timers_.push_back({frm, clock_.Now() + Seconds(*frm), Seconds(*frm)}); }
+
+    // Fires every tick due in the next `span` seconds, each in its turn; returns the clock times
+    // of the ticks that put a request on the bus.
+    std::vector<double> RunFor(const sim::SimBus& bus, double span) {
+        const double until = clock_.Now() + span;
+        std::vector<double> polls;
+        for (;;) {
+            Timer* next = nullptr;
+            for (Timer& t : timers_)
+                if (t.frm && t.frm->Timer1->isActive() && (!next || t.due < next->due)) next = &t;
+            if (!next || next->due > until) break;
+            if (clock_.Now() < next->due) clock_.Set(next->due);
+            const double at = clock_.Now();
+            const std::size_t sent = bus.FrameLog().size();
+            next->frm->Timer1_Timer();
+            if (bus.FrameLog().size() > sent) polls.push_back(at);
+            if (!next->frm) continue;
+            const double interval = Seconds(*next->frm);
+            next->due = interval != next->interval ? clock_.Now() + interval : next->due + interval;
+            if (next->due < clock_.Now()) next->due = clock_.Now() + interval;
+            next->interval = interval;
+        }
+        if (clock_.Now() < until) clock_.Set(until);
+        return polls;
+    }
+
+private:
+    struct Timer {
+        QPointer<FrmCtrl> frm;
+        double due;
+        double interval;
+    };
+    static double Seconds(const FrmCtrl& frm) { return frm.Timer1->interval() / 1000.0; }
+
+    test::FakeClock& clock_;
+    std::vector<Timer> timers_;
+};
+
+// However many windows show "Gains", the bus carries the current window's poll, once a period.
+TEST_F(LevelMetersTest, OneWindowOrElevenPutTheSameMeterPollsOnTheBus) {
+    constexpr double kPeriod = 0.030;
+    constexpr double kSpan = 3.0;
+    MeterTimers timers(clock);
+    timers.Add(frm);
+    // Past the first tick and the poll it sends, into the middle of the next period, so that each
+    // span below holds the same number of periods.
+    const std::vector<double> first = timers.RunFor(bus, 2.015);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0], test::FakeClock::kStart + 2.0) << "the first tick comes 2 s after the load";
+
+    std::vector<std::size_t> counts;
+    DevSlot dev = kDev;
+    for (const int windows : {1, 3, 11}) {
+        while (app.state.windows.OpenWindows + 1 < windows) {
+            FrmCtrl* more = Open(++dev);
+            ASSERT_NE(more, nullptr);
+            more->SSTab1->setCurrentIndex(kGainsTab);
+            timers.Add(more);
+        }
+        frm->Form_Activate();  // the first window stays the current one
+        bus.ClearLog();
+        const std::vector<double> polls = timers.RunFor(bus, kSpan);
+        counts.push_back(polls.size());
+        EXPECT_EQ(bus.FrameLog(), Polls(kDev, static_cast<int>(polls.size()))) << windows << " windows";
+        for (std::size_t i = 1; i < polls.size(); ++i)
+            ASSERT_GE(polls[i] - polls[i - 1], kPeriod - 1e-9) << windows << " windows, poll " << i;
+    }
+    EXPECT_EQ(counts[0], static_cast<std::size_t>(kSpan / kPeriod + 0.5)) << "one poll a period";
+    EXPECT_EQ(counts[1], counts[0]) << "3 windows";
+    EXPECT_EQ(counts[2], counts[0]) << "11 windows";
+}
+
+// Every other window already ticks at 30 ms; a window opened now still polls first 2 s after its
+// load, and from then on every period.
+TEST_F(LevelMetersTest, ANewCurrentWindowPollsFirstTwoSecondsAfterItsLoad) {
+    MeterTimers timers(clock);
+    timers.Add(frm);
+    timers.RunFor(bus, 2.5);
+    ASSERT_FALSE(bus.FrameLog().empty());
+    FrmCtrl* second = Open(9);
+    ASSERT_NE(second, nullptr);
+    second->SSTab1->setCurrentIndex(kGainsTab);
+    timers.Add(second);
+    const double opened = clock.Now();
+    bus.ClearLog();
+
+    EXPECT_TRUE(timers.RunFor(bus, 1.999).empty());
+    const std::vector<double> polls = timers.RunFor(bus, 0.1);
+    ASSERT_FALSE(polls.empty());
+    EXPECT_DOUBLE_EQ(polls[0], opened + 2.0);
+    EXPECT_EQ(bus.FrameLog(), Polls(9, static_cast<int>(polls.size())));
 }
 
 } // namespace

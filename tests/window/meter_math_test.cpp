@@ -33,24 +33,26 @@ TEST(MeterMath, LevelLightsTheLowestLamps) {
     EXPECT_EQ(ThresholdColour(0), kWhite);
 }
 
-TEST(MeterMath, TickPollsOnlyOnAnIdleLinkForAConnectedDeviceOnTheGainsTab) {
+TEST(MeterMath, TickPollsOnlyOnAnIdleLinkForAConnectedDeviceOnTheGainsTabOfTheCurrentWindow) {
     struct Case {
-        bool idle, exchange, offline, inUse, gains;
+        bool idle, exchange, offline, inUse, gains, current;
         Tick want;
     };
     const std::vector<Case> cases = {
-        {true, false, false, true, true, Tick::Poll},
-        {true, false, false, true, false, Tick::Skip},   // another tab
-        {false, false, false, true, true, Tick::Skip},   // an exchange waits for its answer
-        {true, true, false, true, true, Tick::Skip},     // an exchange routine runs
-        {false, false, true, true, true, Tick::Skip},    // the busy link is looked at first
-        {true, false, true, true, true, Tick::Stop},     // device unconnected
-        {true, false, false, false, true, Tick::Stop},   // slot free
-        {true, false, true, false, false, Tick::Stop},
+        {true, false, false, true, true, true, Tick::Poll},
+        {true, false, false, true, false, true, Tick::Skip},   // another tab
+        {true, false, false, true, true, false, Tick::Skip},   // another window's timer
+        {false, false, false, true, true, true, Tick::Skip},   // an exchange waits for its answer
+        {true, true, false, true, true, true, Tick::Skip},     // an exchange routine runs
+        {false, false, true, true, true, true, Tick::Skip},    // the busy link is looked at first
+        {true, false, true, true, true, true, Tick::Stop},     // device unconnected
+        {true, false, false, false, true, true, Tick::Stop},   // slot free
+        {true, false, true, false, false, true, Tick::Stop},
+        {true, false, true, true, true, false, Tick::Stop},    // for every window's timer
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DecideTick({c.idle, c.exchange, c.offline, c.inUse, c.gains}), c.want)
-            << c.idle << c.exchange << c.offline << c.inUse << c.gains;
+        EXPECT_EQ(DecideTick({c.idle, c.exchange, c.offline, c.inUse, c.gains, c.current}), c.want)
+            << c.idle << c.exchange << c.offline << c.inUse << c.gains << c.current;
 }
 
 class TakeReplyTest : public ::testing::Test {
