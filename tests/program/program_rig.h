@@ -6,6 +6,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +18,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -83,6 +87,29 @@ inline void Choose(QComboBox* c, int item) {
     emit c->activated(item);
 }
 inline void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+// A check box is clicked on its box.
+inline void Click(QCheckBox* b) {
+    QStyleOptionButton option;
+    option.initFrom(b);
+    const QRect box = b->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, b);
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, box.center());
+}
+
+// The script of message boxes; with `echo` on it also writes each box to standard error, for a
+// death test to match what was shown before the program ended.
+class EchoingPrompter : public ScriptedPrompter {
+public:
+    MsgAnswer Show(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                   MsgAnswer defaultButton) override {
+        if (echo) {
+            std::fprintf(stderr, "box [%s] [%s] icon=%d buttons=%d default=%d\n", text.c_str(), title.c_str(),
+                         static_cast<int>(icon), static_cast<int>(buttons), static_cast<int>(defaultButton));
+            std::fflush(stderr);
+        }
+        return ScriptedPrompter::Show(text, title, icon, buttons, defaultButton);
+    }
+    bool echo = false;
+};
 
 class ProgramRig : public TempFolderTest {
 protected:
@@ -190,20 +217,27 @@ protected:
         }
     }
 
-    // The request frames devsim received since the last call, as hex lines.
+    // The request frames devsim received since the last call, as hex lines. The level meter
+    // polls of a window on its "Gains" tab run on their own timer and are left out.
     std::vector<std::string> TakeFrames() {
         std::vector<std::string> lines = ReadLines(LogPath());
         const std::size_t seen = std::min(framesSeen_, lines.size());
         framesSeen_ = lines.size();
-        return {lines.begin() + static_cast<long>(seen), lines.end()};
+        std::vector<std::string> frames;
+        for (auto it = lines.begin() + static_cast<long>(seen); it != lines.end(); ++it)
+            if (it->substr(9, 2) != "12") frames.push_back(*it);
+        return frames;
     }
-    // Waits until devsim has logged `line` among the frames since the last TakeFrames.
-    bool AwaitFrame(const std::string& line) {
+    // Waits until devsim has logged a frame since the last TakeFrames that `matches`.
+    bool AwaitFrame(const std::function<bool(const std::string&)>& matches) {
         return QTest::qWaitFor([&] {
             const std::vector<std::string> lines = ReadLines(LogPath());
-            return std::find(lines.begin() + static_cast<long>(std::min(framesSeen_, lines.size())),
-                             lines.end(), line) != lines.end();
+            return std::any_of(lines.begin() + static_cast<long>(std::min(framesSeen_, lines.size())),
+                               lines.end(), matches);
         }, kStepMs);
+    }
+    bool AwaitFrame(const std::string& line) {
+        return AwaitFrame([&](const std::string& l) { return l == line; });
     }
 
     std::map<int, DeviceState> State() const {
@@ -235,7 +269,7 @@ protected:
     }
 
     sim::DevsimProcess devsim;
-    ScriptedPrompter prompter;
+    EchoingPrompter prompter;
     FakeFileChooser files;
     std::unique_ptr<QtPlatform> platform;
     std::unique_ptr<Program> program;
