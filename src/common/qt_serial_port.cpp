@@ -46,7 +46,11 @@ std::string QtSerialPort::DeviceName(int comPort) const {
 
 bool QtSerialPort::Open(int comPort) {
     if (port_->isOpen()) port_->close();
-    const std::string name = DeviceName(comPort);
+    // COM k names one device for the whole run, resolved at its first opening: a link that goes
+    // away makes a reopen fail instead of opening /dev/ttyS<k-1>, another device.
+    auto [resolved, first] = resolvedNames_.try_emplace(comPort);
+    if (first) resolved->second = DeviceName(comPort);
+    const std::string& name = resolved->second;
     if (name.empty()) return false;
     port_->setPortName(QString::fromStdString(name));
     port_->setBaudRate(QSerialPort::Baud19200);

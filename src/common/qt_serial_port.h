@@ -1,6 +1,7 @@
 // The bus's serial port through QSerialPort: 19200 baud, 8N1, no flow control, polled.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,7 @@ public:
 
 private:
     std::string appFolder_;
+    std::map<int, std::string> resolvedNames_;  // by COM number, from its first opening
     std::unique_ptr<QSerialPort> port_;
     int bufferSize_ = 13;
 };
