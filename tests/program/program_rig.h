@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,7 +17,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <QTextStream>
 #include <QTimer>
 #include <algorithm>
 #include <cstdint>
@@ -38,6 +36,7 @@
 #include "startup/program.h"
 #include "startup/temp_folder.h"
 #include "support/fake_file_chooser.h"
+#include "support/frame_log.h"
 #include "support/scripted_prompter.h"
 #include "window/FrmCtrl.h"
 #include "window/control_windows.h"
@@ -70,16 +69,6 @@ struct DeviceState {
         return {memory.begin() + address, memory.begin() + address + count};
     }
 };
-
-inline std::string HexLine(const RequestFrame& f) {
-    std::string line;
-    char byte[4];
-    for (std::size_t i = 0; i < f.size(); ++i) {
-        std::snprintf(byte, sizeof byte, i == 0 ? "%02X" : " %02X", f[i]);
-        line += byte;
-    }
-    return line;
-}
 
 inline std::string Hex(int id, std::uint8_t cmd, const DataBytes& d = {}) { return HexLine(BuildFrame(id, cmd, d)); }
 
@@ -261,14 +250,7 @@ protected:
     QString Path(const QString& name) const { return QString::fromStdString((Dir() / name.toStdString()).string()); }
     QString LogPath() const { return Path("frames.log"); }
 
-    static std::vector<std::string> ReadLines(const QString& path) {
-        QFile file(path);
-        std::vector<std::string> lines;
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return lines;
-        QTextStream in(&file);
-        while (!in.atEnd()) lines.push_back(in.readLine().toStdString());
-        return lines;
-    }
+    static std::vector<std::string> ReadLines(const QString& path) { return ReadLogLines(path.toStdString()); }
 
     sim::DevsimProcess devsim;
     EchoingPrompter prompter;

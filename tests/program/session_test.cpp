@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -235,7 +236,10 @@ TEST_F(SessionTest, EveryChangeReachesTheDeviceAndPresetsTravelBothWays) {
     prompter.answers = {MsgAnswer::Yes};
     test::Click(w->Command2[8]);
     ExpectBoxes({Question(kSure, "Copy InA to InB", MsgAnswer::No)});
-    EXPECT_FALSE(TakeFrames().empty());
+    // Gain, ten bands, two shelves, phase, delay, three gate settings, the mute and its mask.
+    const std::vector<std::string> copy = TakeFrames();
+    EXPECT_EQ(copy.size(), 20u);
+    EXPECT_TRUE(std::all_of(copy.begin(), copy.end(), [](const std::string& f) { return f.substr(6, 2) == "04"; }));
     ExpectDeviceHoldsTheImage();
     // In B's records (gain, delay, bands, shelves, phase, noise gate) are now In A's.
     const Bytes copied = Running();
@@ -260,13 +264,14 @@ TEST_F(SessionTest, EveryChangeReachesTheDeviceAndPresetsTravelBothWays) {
         ExpectBoxes({});
         const std::uint8_t flags = Device(kDev).memory.at(reg::RegFlags);
         EXPECT_EQ((flags & 0x80) != 0, lock);
+        EXPECT_EQ(TakeFrames(), std::vector<std::string>{
+                                    Hex(kDev, CmdWriteRegister, WriteRegisterData(reg::RegFlags, flags))});
         ExpectDeviceHoldsTheImage();
         EXPECT_EQ(w->Frame1[kOut1]->isEnabled(), !lock);
         EXPECT_EQ(w->Frame5[0]->isEnabled(), !lock);
         EXPECT_EQ(w->Command2[2]->isEnabled(), !lock);
         EXPECT_TRUE(w->Command2[4]->isEnabled());
     }
-    TakeFrames();
 
     // Unconnect device, then reconnect from the list: the window comes back.
     prompter.answers = {MsgAnswer::Yes};
