@@ -205,8 +205,9 @@ bool FallsSilent(int sigFd, SimBus& bus) {
     return true;
 }
 
-// Serves until SIGTERM or SIGINT arrives on `sigFd`. Answers leave in order, each at its delay
-// after the request's last byte came in: bytes on one line cannot overtake each other.
+// Serves until SIGTERM or SIGINT arrives on `sigFd` (SIGUSR1 only silences the devices). Answers
+// leave in order, each at its delay after the request's last byte came in: bytes on one line
+// cannot overtake each other. `stateFile`, if named, is rewritten after every request.
 void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log, const std::string& stateFile) {
     std::deque<Outgoing> queue;
     std::vector<std::uint8_t> sending;
