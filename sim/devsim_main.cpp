@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,9 +34,11 @@ using orvix::sim::SimBus;
 
 constexpr const char* kUsage =
     "usage: orvix-devsim [--dir DIR] [--com K] [--ids 1,2,3] [--name ID=TEXT]...\n"
-    "                    [--running FILE] [--log FILE]\n"
+    "                    [--running FILE] [--log FILE] [--state FILE]\n"
     "  serves the devices on a pty and links DIR/COM<K> (default ./COM1) to it;\n"
-    "  --running: 432 bytes every device runs; --log: one line of hex bytes per request frame\n";
+    "  --running: 432 bytes every device runs; --log: one line of hex bytes per request frame;\n"
+    "  --state (for tests): each device's running settings and memory in hex, rewritten after\n"
+    "  every request; SIGUSR1 (for tests): every device falls silent for good\n";
 
 struct Options {
     fs::path dir = ".";
@@ -44,6 +47,7 @@ struct Options {
     std::map<int, std::string> names;
     std::string runningFile;
     std::string logFile;
+    std::string stateFile;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -68,6 +72,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.runningFile = value;
         } else if (arg == "--log") {
             o.logFile = value;
+        } else if (arg == "--state") {
+            o.stateFile = value;
         } else {
             return false;
         }
@@ -93,6 +99,9 @@ bool SetUpBus(const Options& o, SimBus& bus) {
             std::copy(orvix::FactoryImage.begin(), orvix::FactoryImage.end(), dev.running.begin());
         else
             std::copy(running.begin(), running.end(), dev.running.begin());
+        // The password a device leaves the factory with.
+        for (int c = 0; c < orvix::reg::kPasswordLength; ++c)
+            dev.memory.at(orvix::reg::RegPassword + static_cast<std::size_t>(c)) = '0';
         const std::string preset = "Factory Preset";
         for (int c = 0; c < orvix::reg::kNameLength; ++c) {
             const auto k = static_cast<std::size_t>(c);
@@ -161,14 +170,45 @@ void LogFrames(std::FILE* log, const SimBus& bus, std::size_t from) {
     std::fflush(log);
 }
 
+void PutHex(std::FILE* f, std::span<const std::uint8_t> bytes) {
+    for (const std::uint8_t b : bytes) std::fprintf(f, "%02X", b);
+    std::fputc('\n', f);
+}
+
+// What every device holds, for a test to read: "<id> running <hex>" and "<id> memory <hex>". The
+// file is replaced whole, so that a reader never sees half of it.
+void WriteState(const std::string& file, const SimBus& bus) {
+    if (file.empty()) return;
+    const std::string temp = file + ".tmp";
+    std::FILE* f = std::fopen(temp.c_str(), "w");
+    if (f == nullptr) return;
+    for (const auto& [id, dev] : bus.Devices()) {
+        std::fprintf(f, "%d running ", id);
+        PutHex(f, dev.running);
+        std::fprintf(f, "%d memory ", id);
+        PutHex(f, dev.memory);
+    }
+    if (std::fclose(f) == 0) std::rename(temp.c_str(), file.c_str());
+}
+
 struct Outgoing {
     Clock::time_point due;
     std::vector<std::uint8_t> bytes;
 };
 
-// Serves until SIGTERM or SIGINT arrives on `sigFd`. Answers leave in order, each at its delay
-// after the request's last byte came in: bytes on one line cannot overtake each other.
-void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log) {
+// Takes the signal waiting on `sigFd`: true for SIGUSR1, after which no device answers again.
+bool FallsSilent(int sigFd, SimBus& bus) {
+    signalfd_siginfo info{};
+    if (read(sigFd, &info, sizeof info) != static_cast<ssize_t>(sizeof info) || info.ssi_signo != SIGUSR1)
+        return false;
+    bus.DropNextAnswers(INT_MAX);
+    return true;
+}
+
+// Serves until SIGTERM or SIGINT arrives on `sigFd` (SIGUSR1 only silences the devices). Answers
+// leave in order, each at its delay after the request's last byte came in: bytes on one line
+// cannot overtake each other. `stateFile`, if named, is rewritten after every request.
+void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log, const std::string& stateFile) {
     std::deque<Outgoing> queue;
     std::vector<std::uint8_t> sending;
     for (;;) {
@@ -198,6 +238,7 @@ void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log) {
                 auto answers = bus.Receive(
                     std::span<const std::uint8_t>(buf, static_cast<std::size_t>(n)));
                 LogFrames(log, bus, logged);
+                if (bus.FrameLog().size() != logged) WriteState(stateFile, bus);
                 for (auto& a : answers) {
                     const auto delay = std::chrono::duration_cast<Clock::duration>(
                         std::chrono::duration<double>(a.delay));
@@ -206,7 +247,7 @@ void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log) {
             }
         }
         // Frames written before the stop signal are taken (and logged) first.
-        if (fds[0].revents & POLLIN) return;
+        if ((fds[0].revents & POLLIN) && !FallsSilent(sigFd, bus)) return;
         if (!sending.empty()) {
             const ssize_t n = write(pty.master, sending.data(), sending.size());
             if (n > 0) sending.erase(sending.begin(), sending.begin() + n);
@@ -229,6 +270,7 @@ int main(int argc, char** argv) {
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGUSR1);  // not a stop: the devices fall silent
     sigprocmask(SIG_BLOCK, &stopSignals, nullptr);
     const int sigFd = signalfd(-1, &stopSignals, SFD_CLOEXEC);
 
@@ -246,10 +288,11 @@ int main(int argc, char** argv) {
         RemoveLink(link, pty.slavePath);
         return 1;
     }
+    WriteState(options.stateFile, bus);
     std::printf("ready %s\n", link.c_str());
     std::fflush(stdout);
 
-    Serve(pty, sigFd, bus, log);
+    Serve(pty, sigFd, bus, log, options.stateFile);
 
     RemoveLink(link, pty.slavePath);
     if (log != nullptr) std::fclose(log);

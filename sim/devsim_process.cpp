@@ -1,5 +1,7 @@
 #include "sim/devsim_process.h"
 
+#include <signal.h>
+
 namespace orvix::sim {
 
 namespace {
@@ -24,6 +26,11 @@ bool DevsimProcess::Stop() {
         return false;
     }
     return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+}
+
+bool DevsimProcess::FallSilent() {
+    if (process_.state() != QProcess::Running) return false;
+    return ::kill(static_cast<pid_t>(process_.processId()), SIGUSR1) == 0;
 }
 
 } // namespace orvix::sim

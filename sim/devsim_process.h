@@ -19,6 +19,8 @@ public:
     bool Start(const QString& program, const QStringList& args);
     // Asks it to end and waits; true when it ended by itself with exit code 0.
     bool Stop();
+    // Makes every device of the bus fall silent for good (SIGUSR1); false when it is not running.
+    bool FallSilent();
     QString ErrorOutput() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
 
 private:

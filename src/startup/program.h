@@ -20,7 +20,11 @@ namespace orvix {
 struct QtPlatform {
     explicit QtPlatform(std::string appFolder) : port(std::move(appFolder)) {}
 
-    LinkServices Services() { return LinkServices{port, clock, prompter, programEnd, pump}; }
+    LinkServices Services() { return Services(prompter); }
+    // The same with other message boxes: the whole-program tests script them.
+    LinkServices Services(Prompter& messageBoxes) {
+        return LinkServices{port, clock, messageBoxes, programEnd, pump};
+    }
 
     QtSerialPort port;
     SteadyClock clock;

@@ -7,6 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -49,6 +55,30 @@ TEST(QtSerialPortName, OpensTheTargetOfTheFolderLinkByItsAbsolutePath) {
     EXPECT_FALSE(relative.Open(3));
     EXPECT_EQ(relative.OpenedDevice(), fs::canonical(folder / "tty3").string());
 }
+
+#ifndef _WIN32
+TEST(QtSerialPortName, AReopenUsesTheDeviceOfTheFirstOpening) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const fs::path folder = dir.path().toStdString();
+    const int pty = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(pty, 0);
+    ASSERT_EQ(grantpt(pty), 0);
+    ASSERT_EQ(unlockpt(pty), 0);
+    fs::create_symlink(ptsname(pty), folder / "COM1");
+
+    QtSerialPort port(folder.string());
+    ASSERT_TRUE(port.Open(1));
+    port.Close();
+    ASSERT_TRUE(port.Open(1));  // the same link again
+    port.Close();
+    // The link goes: COM 1 does not become /dev/ttyS0.
+    fs::remove(folder / "COM1");
+    EXPECT_FALSE(port.Open(1));
+    EXPECT_FALSE(port.IsOpen());
+    close(pty);
+}
+#endif
 
 // Runs `inspect` on the message box once it is shown, then presses Enter (its default button).
 void WhenBoxShown(std::function<void(QMessageBox&)> inspect) {

@@ -4,11 +4,9 @@
 // gone, or leads to another pty, opens nothing.
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -22,6 +20,7 @@
 #include "startup/app.h"
 #include "sim/devsim_process.h"
 #include "support/fake_program_end.h"
+#include "support/frame_log.h"
 #include "support/scripted_prompter.h"
 
 namespace orvix {
@@ -36,25 +35,6 @@ std::array<std::uint8_t, kBlockSize> RunningPattern() {
     std::array<std::uint8_t, kBlockSize> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i % 256);
     return bytes;
-}
-
-std::string HexLine(const RequestFrame& f) {
-    std::string line;
-    char byte[4];
-    for (std::size_t i = 0; i < f.size(); ++i) {
-        std::snprintf(byte, sizeof byte, i == 0 ? "%02X" : " %02X", f[i]);
-        line += byte;
-    }
-    return line;
-}
-
-std::vector<std::string> ReadLines(const QString& path) {
-    QFile file(path);
-    std::vector<std::string> lines;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return lines;
-    QTextStream in(&file);
-    while (!in.atEnd()) lines.push_back(in.readLine().toStdString());
-    return lines;
 }
 
 TEST(LinkEndToEnd, ExchangesFramesWithTheDeviceOverAPty) {
@@ -117,14 +97,14 @@ TEST(LinkEndToEnd, ExchangesFramesWithTheDeviceOverAPty) {
     EXPECT_FALSE(std::filesystem::exists(
         std::filesystem::symlink_status(dir.filePath("COM1").toStdString())));
     const std::vector<std::string> expected = {
-        HexLine(BuildFrame(kServedId, CmdProbe, {})),
-        HexLine(BuildFrame(kServedId, CmdReadRegister, ReadRegisterData(reg::RegDevName))),
-        HexLine(BuildFrame(kServedId, CmdReadBlock, runningSettings)),
-        HexLine(BuildFrame(kServedId, CmdReadRegister, ReadRegisterData(reg::RegDevName + 15))),
-        HexLine(BuildFrame(kAbsentId, CmdProbe, {})),
-        HexLine(BuildFrame(kServedId, CmdUnconnect, {})),
+        test::HexLine(BuildFrame(kServedId, CmdProbe, {})),
+        test::HexLine(BuildFrame(kServedId, CmdReadRegister, ReadRegisterData(reg::RegDevName))),
+        test::HexLine(BuildFrame(kServedId, CmdReadBlock, runningSettings)),
+        test::HexLine(BuildFrame(kServedId, CmdReadRegister, ReadRegisterData(reg::RegDevName + 15))),
+        test::HexLine(BuildFrame(kAbsentId, CmdProbe, {})),
+        test::HexLine(BuildFrame(kServedId, CmdUnconnect, {})),
     };
-    EXPECT_EQ(ReadLines(logFile), expected);
+    EXPECT_EQ(test::ReadLogLines(logFile.toStdString()), expected);
 }
 
 TEST(LinkEndToEnd, AReopenAfterTheLinkIsGoneOrMovedOpensNothing) {

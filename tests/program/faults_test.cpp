@@ -1,0 +1,94 @@
+// Faults under an open window of the shipped program, on the real clock: a device that falls
+// silent, and a line that goes away. Each ends with the messages the user must see, the window
+// closed and the device marked in the list, and none waits longer than the exchange's time-outs.
+#include <QElapsedTimer>
+#include <QSlider>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "link/exchange.h"
+#include "program_rig.h"
+
+namespace orvix {
+namespace {
+
+using test::Box;
+using test::Hex;
+
+constexpr int kDev = 2;
+constexpr int kGains = 8;
+
+const Box kDropped{" The system will be close the communication with this device", "Communication problem",
+                   MsgIcon::Exclamation, MsgButtons::Ok, MsgAnswer::Ok};
+
+class FaultsTest : public test::ProgramRig {
+protected:
+    void SetUp() override {
+        ProgramRig::SetUp();
+        StartDevsim(QString::number(kDev), {{kDev, "Balcony"}});
+        StartProgram([](FrmSelect& d) {
+            test::Click(d.Option2[1]);
+            test::Choose(d.Combo2, kDev);
+            test::Choose(d.Combo1, 1);
+        });
+        w = OpenFromList(0, kDev);
+        ASSERT_NE(w, nullptr);
+        ShowTab(*w, kGains);
+        TakeFrames();
+    }
+
+    // The user moves a gain, which the device must answer; returns the seconds it took.
+    double MoveGain() {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(w->Slider1[0], Qt::Key_Up);
+        return static_cast<double>(timer.elapsed()) / 1000.0;
+    }
+
+    void ExpectDropped() {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return WindowOf(kDev) == nullptr; }, test::kStepMs));
+        EXPECT_EQ(ListRows(), std::vector<std::string>{" Unconnected      ID:2"});
+        EXPECT_TRUE(program->app.state.devices.DevOffline[kDev]);
+        EXPECT_TRUE(program->mainWindow.isVisible());
+    }
+
+    FrmCtrl* w = nullptr;
+};
+
+TEST_F(FaultsTest, ADeviceThatFallsSilentIsDroppedAfterItsFiveTries) {
+    ASSERT_TRUE(devsim.FallSilent());
+    const double waited = MoveGain();
+
+    // Five writes, each waited for to its time-out, and not much more.
+    EXPECT_GE(waited, 5 * kSendCommandTimeout);
+    EXPECT_LT(waited, 5 * kSendCommandTimeout + 5.0);
+    const std::string gain = Hex(kDev, CmdGain, {0, 0, 0, 0, 0, 0, 0, 61});
+    EXPECT_EQ(TakeFrames(), std::vector<std::string>(5, gain));
+    ExpectBoxes({kDropped});
+    ExpectDropped();
+
+    // A reconnection finds it still silent, after one probe.
+    prompter.answers = {MsgAnswer::Yes};
+    EXPECT_EQ(OpenFromList(0, kDev), nullptr);
+    ExpectBoxes({test::Question("Do you want connect this device, are you sure ? ", "Connect device", MsgAnswer::Yes),
+                 {"Device unconnected", "Communication problem", MsgIcon::Exclamation, MsgButtons::Ok, MsgAnswer::Ok}});
+    EXPECT_EQ(TakeFrames(), std::vector<std::string>{Hex(kDev, CmdProbe)});
+}
+
+TEST_F(FaultsTest, ALineThatGoesAwayDropsTheDeviceAtOnce) {
+    ASSERT_TRUE(devsim.Stop());  // the pty's other side closes, its link in the folder goes
+    // A port error is no time-out: the request fails at once.
+    EXPECT_LT(MoveGain(), kSendCommandTimeout);
+    ExpectBoxes({kDropped});
+    ExpectDropped();
+
+    // The line cannot be opened again, and no other port stands in for it: the reconnection
+    // ends without a message and without a window.
+    prompter.answers = {MsgAnswer::Yes};
+    EXPECT_EQ(OpenFromList(0, kDev), nullptr);
+    ExpectBoxes({test::Question("Do you want connect this device, are you sure ? ", "Connect device", MsgAnswer::Yes)});
+}
+
+} // namespace
+} // namespace orvix

@@ -1,0 +1,115 @@
+// From the splash to an open control window: the connection dialog, the scan or probe on the
+// wire, the device list with the devices' names, and the window a double click opens.
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "program_rig.h"
+
+namespace orvix {
+namespace {
+
+using test::Hex;
+
+// The frames of the name pass for one device: its 16 name registers, then its running settings.
+std::vector<std::string> NamePass(int id) {
+    std::vector<std::string> f;
+    for (int c = 0; c < reg::kNameLength; ++c)
+        f.push_back(Hex(id, CmdReadRegister, ReadRegisterData(reg::RegDevName + c)));
+    f.push_back(Hex(id, CmdReadBlock, DataBytes{kRunningSettings, 0, 0, 0, 0, 0, 0, 0}));
+    return f;
+}
+
+// The opening of a device none of whose preset memories is used: the presence check, then its
+// flags, mutes, password, slot markers and current preset name.
+std::vector<std::string> Opening(int id) {
+    std::vector<std::string> f{Hex(id, CmdProbe)};
+    std::vector<int> regs{reg::RegFlags, reg::RegMuteMask};
+    for (int r = 0; r < reg::kPasswordLength; ++r) regs.push_back(reg::RegPassword + r);
+    for (int p = 0; p < kPresetCount; ++p) regs.push_back(reg::RegSlotMarker + p);
+    for (int c = 0; c < reg::kNameLength; ++c) regs.push_back(reg::RegCurrentPresetName + c);
+    for (const int r : regs) f.push_back(Hex(id, CmdReadRegister, ReadRegisterData(r)));
+    return f;
+}
+
+// A row of the list: the 16-character name register, then the ID.
+std::string Row(std::string name, int id) {
+    name.resize(16, ' ');
+    return name + "  ID:" + std::to_string(id);
+}
+
+struct StartCase {
+    const char* what;
+    QString served;                 // the IDs devsim serves
+    std::map<int, QString> names;
+    std::function<void(FrmSelect&)> choose;
+    std::vector<int> probed;        // in order
+    std::vector<int> found;         // the list's rows
+    std::vector<std::string> rows;
+    int open;                       // the row double-clicked
+};
+
+class StartUpTest : public test::ProgramRig, public ::testing::WithParamInterface<int> {};
+
+const std::vector<StartCase>& Cases() {
+    static const std::vector<StartCase> cases = {
+        {"UsbOneDevice", "0", {{0, "Stage Left"}},
+         [](FrmSelect& d) {
+             test::Click(d.Option2[0]);  // "USB": one device, ID 0
+             test::Choose(d.Combo1, 1);  // "COM 1"
+         },
+         {0}, {0}, {Row("Stage Left", 0)}, 0},
+        {"Rs485TenEntryList", "2,5,9", {{2, "Front"}, {5, "Delay Tower 5"}},
+         [](FrmSelect& d) {
+             test::Click(d.Option2[1]);  // "RS485"
+             test::Click(d.Option1[2]);  // "with 2 or max 10 device"
+             const int ids[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+             for (int i = 0; i < 10; ++i) test::Choose(d.Combo3[static_cast<std::size_t>(i)], ids[i]);
+             test::Choose(d.Combo1, 1);
+         },
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {2, 5, 9},
+         {Row("Front", 2), Row("Delay Tower 5", 5), Row("", 9)}, 1},
+    };
+    return cases;
+}
+
+TEST_P(StartUpTest, TheDialogsChoiceIsScannedListedWithNamesAndOpensAWindow) {
+    const StartCase& c = Cases()[static_cast<std::size_t>(GetParam())];
+    StartDevsim(c.served, c.names);
+    StartProgram(c.choose);
+    ExpectBoxes({});
+
+    std::vector<std::string> expected;
+    for (const int id : c.probed) expected.push_back(Hex(id, CmdProbe));
+    for (const int id : c.found) {
+        const auto pass = NamePass(id);
+        expected.insert(expected.end(), pass.begin(), pass.end());
+    }
+    EXPECT_EQ(TakeFrames(), expected);
+    EXPECT_EQ(ListRows(), c.rows);
+    EXPECT_EQ(List()->windowTitle(), " List ID");
+
+    const int id = c.found[static_cast<std::size_t>(c.open)];
+    FrmCtrl* w = OpenFromList(c.open, id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(TakeFrames(), Opening(id));
+    ExpectBoxes({});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle().toStdString(),
+              "ID:" + std::to_string(id) + " Orvix-A - Name Preset loaded from device: Factory Preset  ");
+    ASSERT_EQ(w->SSTab1->count(), 11);
+    const char* fixedTabs[] = {"Gains", "Delays", "Overview"};
+    for (int t = 8; t < 11; ++t) EXPECT_EQ(w->SSTab1->tabText(t), fixedTabs[t - 8]);
+    EXPECT_EQ(w->SSTab1->currentIndex(), 10);
+    EXPECT_TRUE(List()->Label2->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Connections, StartUpTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return std::string(Cases()[static_cast<std::size_t>(info.param)].what); });
+
+} // namespace
+} // namespace orvix
