@@ -159,7 +159,7 @@ TEST(LinkEndToEnd, AReopenAfterTheLinkIsGoneOrMovedOpensNothing) {
         EXPECT_TRUE(app.state.devices.DevOffline[kServedId]);
         ASSERT_TRUE(other.Stop());
     }
-    EXPECT_TRUE(ReadLines(otherLog).empty());
+    EXPECT_TRUE(test::ReadLogLines(otherLog.toStdString()).empty());
 
     // Linked to the same pty again, the port opens again.
     std::filesystem::create_symlink(pty, link);
@@ -170,8 +170,8 @@ TEST(LinkEndToEnd, AReopenAfterTheLinkIsGoneOrMovedOpensNothing) {
     port.Close();
 
     ASSERT_TRUE(devsim.Stop());
-    const std::string read = HexLine(BuildFrame(kServedId, CmdReadRegister, name));
-    EXPECT_EQ(ReadLines(logFile), (std::vector<std::string>{read, read}));
+    const std::string read = test::HexLine(BuildFrame(kServedId, CmdReadRegister, name));
+    EXPECT_EQ(test::ReadLogLines(logFile.toStdString()), (std::vector<std::string>{read, read}));
 }
 
 } // namespace
