@@ -166,8 +166,8 @@ TEST_F(ExchangeTest, EveryPassTestsTheTimeBeforeTheBytes) {
     devices.DevChecked[5] = true;
     struct Case {
         const char* routine;
-        double timeRunsOut;  // seconds after the write at which the wait has passed its threshold
-        int bufferSize;  // also the answer's length
+        double timeRunsOut;  // the first whole second after the write that is past the threshold
+        int bufferSize;      // also the answer's length
         std::function<bool()> run;
         bool answered;  // the routine's result once the retry is answered
     };
