@@ -1,8 +1,29 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test.
+# --sanitize builds into build-sanitize/ with AddressSanitizer and UndefinedBehaviorSanitizer
+# (unoptimised, no benchmarks) and runs every test there; any finding fails its test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+sanitize=0
+for arg in "$@"; do
+  case "$arg" in
+    --sanitize) sanitize=1 ;;
+    *) echo "usage: bash scripts/test.sh [--sanitize]" >&2; exit 2 ;;
+  esac
+done
+
 bash scripts/install-deps.sh
-bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+if [ "$sanitize" -eq 1 ]; then
+  build=build-sanitize
+  # Also set for the build: listing the tests runs the test programs. Leak detection stays on.
+  export ASAN_OPTIONS="detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  # Unoptimised: it builds in half the time, and the tests take seconds either way.
+  BUILD_DIR="$build" bash scripts/build.sh -DORVIX_SANITIZE=ON -DORVIX_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+else
+  build=build
+  BUILD_DIR="$build" bash scripts/build.sh
+fi
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvix {
@@ -70,34 +72,58 @@ TEST(NearestFreq, NotANumberGivesTheFirstStep) {
     EXPECT_EQ(NearestFreqIndex(std::nan("")), 0);
 }
 
-TEST(FreqTable, Ends) {
-    EXPECT_EQ(FreqTable.front(), 20);
-    EXPECT_EQ(FreqTable.at(10), 36);
-    EXPECT_EQ(FreqTable.at(60), 630);
-    EXPECT_EQ(FreqTable.at(100), 6300);
-    EXPECT_EQ(FreqTable.back(), 20000);
+// Every step as the frequency list of the device has it, ten to a row.
+TEST(FreqTable, HoldsEveryStep) {
+    const std::array<int, 121> expected{
+        20,    21,    22,    23,    25,    26,    28,    30,    31,    33,     // 0..9
+        36,    38,    40,    42,    45,    47,    50,    53,    57,    59,     // 10..19
+        63,    67,    71,    76,    80,    85,    90,    95,    100,   106,    // 20..29
+        113,   119,   125,   134,   143,   151,   160,   170,   180,   190,    // 30..39
+        200,   212,   225,   237,   250,   266,   283,   299,   315,   336,    // 40..49
+        358,   379,   400,   425,   450,   475,   500,   532,   565,   597,    // 50..59
+        630,   672,   715,   757,   800,   850,   900,   950,   1000,  1062,   // 60..69
+        1125,  1187,  1250,  1337,  1425,  1512,  1600,  1700,  1800,  1900,   // 70..79
+        2000,  2125,  2250,  2375,  2500,  2662,  2825,  2987,  3150,  3362,   // 80..89
+        3575,  3787,  4000,  4250,  4500,  4750,  5000,  5325,  5650,  5975,   // 90..99
+        6300,  6725,  7150,  7575,  8000,  8500,  9000,  9500,  10000, 10625,  // 100..109
+        11250, 11875, 12500, 13375, 14250, 15125, 16000, 17000, 18000, 19000,  // 110..119
+        20000,                                                                 // 120
+    };
+    ASSERT_EQ(FreqTable.size(), expected.size());
+    for (std::size_t code = 0; code < expected.size(); ++code)
+        EXPECT_EQ(FreqTable[code], expected[code]) << "code " << code;
 }
 
 // ---- small tables ----------------------------------------------------------------------------
 
-TEST(TextTables, EntriesAndWidths) {
-    EXPECT_EQ(DelayUnitText[0], " ms");
-    EXPECT_EQ(DelayUnitText[1], " m");
-    EXPECT_EQ(ReleaseText.front(), "0.2s");
-    EXPECT_EQ(ReleaseText.at(8), "1.0s");
-    EXPECT_EQ(ReleaseText.back(), "2.0s");
-    EXPECT_EQ(AttackText.front(), "  5ms");
-    EXPECT_EQ(AttackText.at(15), " 20ms");
-    EXPECT_EQ(AttackText.at(16), " 25ms");
-    EXPECT_EQ(AttackText.at(24), "100ms");
-    EXPECT_EQ(AttackText.back(), "200ms");
+// Every text entry, blanks included.
+TEST(TextTables, HoldEveryEntry) {
+    struct Case {
+        const char* table;
+        std::vector<std::string_view> actual;
+        std::vector<std::string_view> expected;
+    };
+    const auto all = [](const auto& t) { return std::vector<std::string_view>(t.begin(), t.end()); };
+    const Case cases[] = {
+        {"DelayUnitText", all(DelayUnitText), {" ms", " m"}},
+        {"ReleaseText", all(ReleaseText),
+         {"0.2s", "0.3s", "0.4s", "0.5s", "0.6s", "0.7s", "0.8s", "0.9s", "1.0s", "1.1s",
+          "1.2s", "1.3s", "1.4s", "1.5s", "1.6s", "1.7s", "1.8s", "1.9s", "2.0s"}},
+        {"AttackText", all(AttackText),
+         {"  5ms", "  6ms", "  7ms", "  8ms", "  9ms", " 10ms", " 11ms", " 12ms", " 13ms", " 14ms",
+          " 15ms", " 16ms", " 17ms", " 18ms", " 19ms", " 20ms", " 25ms", " 30ms", " 40ms", " 50ms",
+          " 60ms", " 70ms", " 80ms", " 90ms", "100ms", "120ms", "140ms", "160ms", "180ms", "200ms"}},
+        {"GateThrText", all(GateThrText),
+         {"OFF", "-99.0", "-98.0", "-97.0", "-96.0", "-95.0", "-94.0", "-93.0", "-92.0", "-91.0", "-90.0"}},
+        {"RouteSuffix", all(RouteSuffix), {"", "+InA", "+InB"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        ASSERT_EQ(c.actual.size(), c.expected.size());
+        for (std::size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_EQ(c.actual[i], c.expected[i]) << "entry " << i;
+    }
     for (auto t : AttackText) EXPECT_EQ(t.size(), 5u) << '"' << t << '"';
-    EXPECT_EQ(GateThrText.front(), "OFF");
-    EXPECT_EQ(GateThrText.at(1), "-99.0");
-    EXPECT_EQ(GateThrText.back(), "-90.0");
-    EXPECT_EQ(RouteSuffix[0], "");
-    EXPECT_EQ(RouteSuffix[1], "+InA");
-    EXPECT_EQ(RouteSuffix[2], "+InB");
 }
 
 TEST(TextTables, EmptyNameSpellsTheEmptySlot) {
@@ -184,19 +210,40 @@ protected:
     }
 };
 
-TEST_F(FactoryImageTest, RowStartsAndEnd) {
-    struct Case { int offset; std::vector<int> bytes; };
-    const Case cases[] = {
-        {0, {0, 60, 0, 20, 0, 0, 10, 8, 0, 75, 0, 20, 8, 0, 75, 0}},
-        {64, {24, 0, 32, 73, 110, 32, 65, 32, 0, 60, 0, 0, 0, 0, 10, 8}},
-        {128, {25, 0, 0, 24, 0, 60, 0, 0, 24, 0, 32, 73, 110, 32, 0, 60}},
-        {144, {0, 10, 0, 0, 20, 2, 0, 5, 8, 0, 75, 0, 10, 8, 0, 75}},
-        {176, {0, 0, 5, 10, 0, 58, 0, 0, 60, 1, 32, 79, 117, 116, 32, 49}},
-        {384, {0, 100, 2, 0, 120, 2, 0, 5, 8, 0, 75, 0, 10, 8, 0, 75}},
-        {416, {0, 0, 5, 10, 0, 58, 0, 0, 60, 1, 32, 79, 117, 116, 32, 54}},
+// Every byte, sixteen to a row.
+TEST_F(FactoryImageTest, HoldsEveryByte) {
+    const int expected[27][16] = {
+        {0, 60, 0, 20, 0, 0, 10, 8, 0, 75, 0, 20, 8, 0, 75, 0},            // 0
+        {30, 8, 0, 75, 0, 40, 8, 0, 75, 0, 50, 8, 0, 75, 0, 60},           // 16
+        {8, 0, 75, 0, 70, 8, 0, 75, 0, 80, 8, 0, 75, 0, 90, 8},            // 32
+        {0, 75, 0, 100, 8, 0, 75, 0, 25, 0, 0, 24, 0, 60, 0, 0},           // 48
+        {24, 0, 32, 73, 110, 32, 65, 32, 0, 60, 0, 0, 0, 0, 10, 8},        // 64
+        {0, 75, 0, 20, 8, 0, 75, 0, 30, 8, 0, 75, 0, 40, 8, 0},            // 80
+        {75, 0, 50, 8, 0, 75, 0, 60, 8, 0, 75, 0, 70, 8, 0, 75},           // 96
+        {0, 80, 8, 0, 75, 0, 90, 8, 0, 75, 0, 100, 8, 0, 75, 0},           // 112
+        {25, 0, 0, 24, 0, 60, 0, 0, 24, 0, 32, 73, 110, 32, 0, 60},        // 128
+        {0, 10, 0, 0, 20, 2, 0, 5, 8, 0, 75, 0, 10, 8, 0, 75},             // 144
+        {0, 15, 8, 0, 75, 0, 20, 8, 0, 75, 0, 10, 0, 0, 24, 0},            // 160
+        {0, 0, 5, 10, 0, 58, 0, 0, 60, 1, 32, 79, 117, 116, 32, 49},       // 176
+        {0, 20, 2, 0, 40, 2, 0, 5, 8, 0, 75, 0, 10, 8, 0, 75},             // 192
+        {0, 15, 8, 0, 75, 0, 20, 8, 0, 75, 0, 10, 0, 0, 24, 0},            // 208
+        {0, 0, 5, 10, 0, 58, 0, 0, 60, 1, 32, 79, 117, 116, 32, 50},       // 224
+        {0, 40, 2, 0, 60, 2, 0, 5, 8, 0, 75, 0, 10, 8, 0, 75},             // 240
+        {0, 15, 8, 0, 75, 0, 20, 8, 0, 75, 0, 10, 0, 0, 24, 0},            // 256
+        {0, 0, 5, 10, 0, 58, 0, 0, 60, 1, 32, 79, 117, 116, 32, 51},       // 272
+        {0, 60, 2, 0, 80, 2, 0, 5, 8, 0, 75, 0, 10, 8, 0, 75},             // 288
+        {0, 15, 8, 0, 75, 0, 20, 8, 0, 75, 0, 10, 0, 0, 24, 0},            // 304
+        {0, 0, 5, 10, 0, 58, 0, 0, 60, 1, 32, 79, 117, 116, 32, 52},       // 320
+        {0, 80, 2, 0, 100, 2, 0, 5, 8, 0, 75, 0, 10, 8, 0, 75},            // 336
+        {0, 15, 8, 0, 75, 0, 20, 8, 0, 75, 0, 10, 0, 0, 24, 0},            // 352
+        {0, 0, 5, 10, 0, 58, 0, 0, 60, 1, 32, 79, 117, 116, 32, 53},       // 368
+        {0, 100, 2, 0, 120, 2, 0, 5, 8, 0, 75, 0, 10, 8, 0, 75},           // 384
+        {0, 15, 8, 0, 75, 0, 20, 8, 0, 75, 0, 10, 0, 0, 24, 0},            // 400
+        {0, 0, 5, 10, 0, 58, 0, 0, 60, 1, 32, 79, 117, 116, 32, 54},       // 416
     };
-    for (const auto& c : cases) EXPECT_EQ(Bytes(c.offset, 16), c.bytes) << "offset " << c.offset;
-    EXPECT_EQ(FactoryImage.size(), 432u);
+    ASSERT_EQ(FactoryImage.size(), 432u);
+    for (int offset = 0; offset < 432; ++offset)
+        EXPECT_EQ(At(offset), expected[offset / 16][offset % 16]) << "offset " << offset;
 }
 
 TEST_F(FactoryImageTest, InputDefaults) {

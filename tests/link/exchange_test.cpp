@@ -2,6 +2,7 @@
 // often, what the caller gets back and what a failure does.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "link/exchange.h"
@@ -154,6 +155,48 @@ TEST_F(ExchangeTest, StaleBytesOfAShortAnswerAreDiscardedBeforeTheRetry) {
     EXPECT_EQ(state.RxBuffer[0], kFrameStart);
     EXPECT_EQ(state.RxBuffer[frame::kRegisterValue], 0x44);
     EXPECT_EQ(state.RxBuffer[12], kFrameEnd);
+}
+
+// Each pass of a wait tests the time before the bytes: an answer complete by the pass in which the
+// time has run out is not taken, and the request goes out again. After every poll the clock moves
+// on a whole second, as the wall clock behind the time-outs does, so an answer completes between
+// two passes: one a second earlier is taken at once.
+TEST_F(ExchangeTest, EveryPassTestsTheTimeBeforeTheBytes) {
+    for (int i = 0; i < kBlockSize; ++i) bus.Find(5)->running[i] = static_cast<std::uint8_t>(i);
+    devices.DevChecked[5] = true;
+    struct Case {
+        const char* routine;
+        double timeRunsOut;  // the first whole second after the write that is past the threshold
+        int bufferSize;      // also the answer's length
+        std::function<bool()> run;
+        bool answered;  // the routine's result once the retry is answered
+    };
+    const Case cases[] = {
+        {"SendCommand", 10, kFrameSize, [&] { return link.SendCommand(5, CmdGain); }, false},
+        {"ReadMemoryBlock", 19, kBlockSize, [&] { return link.ReadMemoryBlock(5, CmdReadBlock, {kRunningSettings}); },
+         true},
+        {"CheckDevice", 5, kFrameSize, [&] { return link.CheckDevice(5, CmdProbe); }, true},
+    };
+    port.timeAfterPoll = 1.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routine);
+        link.SetPortBuffers(1, c.bufferSize);
+        struct Lateness {
+            double seconds;
+            std::size_t writes;
+        };
+        for (const Lateness late : {Lateness{c.timeRunsOut - 1, 1}, Lateness{c.timeRunsOut, 2}}) {
+            SCOPED_TRACE(late.seconds);
+            TakeWrites();
+            // Complete `seconds` after the write, the line's time for request and answer included.
+            bus.LateNextAnswers(1, late.seconds - sim::SimBus::TransferTime(kFrameSize) -
+                                       sim::SimBus::TransferTime(c.bufferSize));
+            EXPECT_EQ(c.run(), c.answered);
+            EXPECT_EQ(TakeWrites().size(), late.writes);
+            EXPECT_TRUE(link.Answered());
+            EXPECT_TRUE(prompter.boxes.empty());
+        }
+    }
 }
 
 TEST_F(ExchangeTest, RequestsThatAwaitNoAnswerReturnAtOnce) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../window/ctrl_rig.h"
@@ -24,9 +25,33 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr DevSlot kDev = 6;
 
-RequestFrame Write(int address, std::uint8_t value) {
-    return BuildFrame(kDev, CmdWriteRegister, WriteRegisterData(address, value));
+// One register write of device 6 as the wire carries it: F0 C3, ID 6, CmdWriteRegister 0x11, the
+// address's high and low byte, two zeros, the value, three zeros, F7. Written out byte by byte so
+// that the frame does not come from the code's own builders.
+RequestFrame Wire(int address, int value) {
+    const auto byte = [](int v) { return static_cast<std::uint8_t>(v); };
+    return {0xF0, 0xC3, 0x06, 0x11, byte(address >> 8), byte(address & 0xFF), 0x00, 0x00, byte(value),
+            0x00, 0x00, 0x00, 0xF7};
 }
+
+// The fixture's parameter image: byte j holds j * 7 + 3.
+constexpr std::uint8_t ImageByte(int j) { return static_cast<std::uint8_t>(j * 7 + 3); }
+
+// What a store sends: the 18 register writes of `head` (mute mask 0x12, the slot marker, the 16
+// name characters), then the 432 image bytes at areaFirst, areaFirst + 1, ...
+Frames StoreRequests(const std::vector<std::pair<int, int>>& head, int areaFirst) {
+    Frames f;
+    for (const auto& [address, value] : head) f.push_back(Wire(address, value));
+    for (int j = 0; j < 432; ++j) f.push_back(Wire(areaFirst + j, ImageByte(j)));
+    return f;
+}
+
+// "Club" at position "5" (slot 4), nothing muted.
+const std::vector<std::pair<int, int>> kClubInSlot4 = {
+    {0x12, 0x00}, {0x34, 0x55},
+    {0x80, 'C'}, {0x81, 'l'}, {0x82, 'u'}, {0x83, 'b'}, {0x84, ' '}, {0x85, ' '}, {0x86, ' '}, {0x87, ' '},
+    {0x88, ' '}, {0x89, ' '}, {0x8A, ' '}, {0x8B, ' '}, {0x8C, ' '}, {0x8D, ' '}, {0x8E, ' '}, {0x8F, ' '},
+};
 
 class PresetStoreTest : public test::CtrlRig {
 protected:
@@ -38,21 +63,17 @@ protected:
         DevImage& image = app.state.params.DevImage[kDev];
         image.SetDeviceMemory(FactoryImage);
         frm = Open(kDev);
-        for (int j = 0; j < kBlockSize; ++j) image.ParamImage(j) = static_cast<std::uint8_t>(j * 7 + 3);
+        FillImage();
         bus.ClearLog();
+    }
+
+    // After the window has loaded, since its load writes parts of the image.
+    void FillImage() {
+        for (int j = 0; j < kBlockSize; ++j) app.state.params.DevImage[kDev].ParamImage(j) = ImageByte(j);
     }
 
     DevRec& Rec() { return app.state.params.DevRec[kDev]; }
     Bytes ImageBytes() { return Bytes(app.state.params.DevImage[kDev].Bytes.begin(), app.state.params.DevImage[kDev].Bytes.end()); }
-
-    // The requests of a complete store of `name` (16 characters) in slot `pos` with `mask`.
-    Frames ExpectedStore(int pos, const std::string& name, std::uint8_t mask) {
-        Frames f{Write(0x12, mask), Write(0x30 + pos, 0x55)};
-        for (int k = 0; k < 16; ++k) f.push_back(Write(0x40 + 16 * pos + k, static_cast<std::uint8_t>(name[k])));
-        for (int j = 0; j < 432; ++j)
-            f.push_back(Write(0x0280 + 0x01B0 * pos + j, app.state.params.DevImage[kDev].ParamImage(j)));
-        return f;
-    }
 
     // Types the name, chooses the position, answers the question and clicks "Store".
     void Store(FrmStore& d, const QString& name, int pos, MsgAnswer answer = MsgAnswer::Yes) {
@@ -62,7 +83,8 @@ protected:
         QTest::mouseClick(d.Command1[1], Qt::LeftButton);
     }
 
-    FrmCtrl* frm = nullptr;
+    // A failed store closes the window, and the deletion that follows clears this pointer.
+    QPointer<FrmCtrl> frm;
 };
 
 TEST_F(PresetStoreTest, TheDialogListsTheDevicesPresetsAndCopiesARowOnADoubleClick) {
@@ -108,11 +130,25 @@ TEST_F(PresetStoreTest, StoreWritesMaskMarkerNameAndImageOneRegisterEach) {
         int pos;
         std::uint8_t mask;
         std::string stored;
+        std::vector<std::pair<int, int>> head;  // register, value of the 18 writes before the image
+        int areaFirst, areaLast;                // the slot's preset area
     };
     const Case cases[] = {
-        {"Club", 0, 0x00, "Club            "},
-        {"", 7, 0x80, "                "},
-        {"Sixteen chars ok", 3, 0x81, "Sixteen chars ok"},
+        {"Club", 0, 0x00, "Club            ",
+         {{0x12, 0x00}, {0x30, 0x55},
+          {0x40, 'C'}, {0x41, 'l'}, {0x42, 'u'}, {0x43, 'b'}, {0x44, ' '}, {0x45, ' '}, {0x46, ' '}, {0x47, ' '},
+          {0x48, ' '}, {0x49, ' '}, {0x4A, ' '}, {0x4B, ' '}, {0x4C, ' '}, {0x4D, ' '}, {0x4E, ' '}, {0x4F, ' '}},
+         0x0280, 0x042F},
+        {"", 7, 0x80, "                ",
+         {{0x12, 0x80}, {0x37, 0x55},
+          {0xB0, ' '}, {0xB1, ' '}, {0xB2, ' '}, {0xB3, ' '}, {0xB4, ' '}, {0xB5, ' '}, {0xB6, ' '}, {0xB7, ' '},
+          {0xB8, ' '}, {0xB9, ' '}, {0xBA, ' '}, {0xBB, ' '}, {0xBC, ' '}, {0xBD, ' '}, {0xBE, ' '}, {0xBF, ' '}},
+         0x0E50, 0x0FFF},
+        {"Sixteen chars ok", 3, 0x81, "Sixteen chars ok",
+         {{0x12, 0x81}, {0x33, 0x55},
+          {0x70, 'S'}, {0x71, 'i'}, {0x72, 'x'}, {0x73, 't'}, {0x74, 'e'}, {0x75, 'e'}, {0x76, 'n'}, {0x77, ' '},
+          {0x78, 'c'}, {0x79, 'h'}, {0x7A, 'a'}, {0x7B, 'r'}, {0x7C, 's'}, {0x7D, ' '}, {0x7E, 'o'}, {0x7F, 'k'}},
+         0x0790, 0x093F},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pos);
@@ -134,7 +170,8 @@ TEST_F(PresetStoreTest, StoreWritesMaskMarkerNameAndImageOneRegisterEach) {
 
         const Frames wire = bus.FrameLog();
         ASSERT_EQ(wire.size(), 450u);
-        EXPECT_EQ(wire, ExpectedStore(c.pos, c.stored, c.mask));
+        EXPECT_EQ(wire, StoreRequests(c.head, c.areaFirst));
+        EXPECT_EQ(wire.back(), Wire(c.areaLast, ImageByte(431)));
 
         // The records take the name and the mask, and nothing else of the image changes.
         EXPECT_EQ(Rec().PresetName[static_cast<std::size_t>(c.pos)], c.stored);
@@ -150,8 +187,7 @@ TEST_F(PresetStoreTest, StoreWritesMaskMarkerNameAndImageOneRegisterEach) {
         ASSERT_TRUE(dev);
         EXPECT_EQ(dev->memory[static_cast<std::size_t>(0x30 + c.pos)], 0x55);
         for (int j = 0; j < 432; ++j)
-            ASSERT_EQ(dev->memory[static_cast<std::size_t>(0x0280 + 0x01B0 * c.pos + j)],
-                      app.state.params.DevImage[kDev].ParamImage(j));
+            ASSERT_EQ(dev->memory[static_cast<std::size_t>(c.areaFirst + j)], ImageByte(j));
 
         EXPECT_EQ(frm->windowTitle().toStdString(),
                   "ID:6 Orvix-A - Last preset loaded: come from DEVICE - " + c.stored);
@@ -161,9 +197,6 @@ TEST_F(PresetStoreTest, StoreWritesMaskMarkerNameAndImageOneRegisterEach) {
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(d.result(), QDialog::Accepted);
     }
-    // Position "8" ends on the last byte of the preset memories, position "1" begins on the first.
-    EXPECT_EQ(ExpectedStore(7, "                ", 0).back()[frame::kD1], 0x0F);
-    EXPECT_EQ(ExpectedStore(7, "                ", 0).back()[frame::kD1 + 1], 0xFF);
 }
 
 TEST_F(PresetStoreTest, NoKeepsTheDialogOpenAndCancelClosesIt) {
@@ -197,12 +230,15 @@ TEST_F(PresetStoreTest, AFailedRequestStopsTheStoreWhereItStands) {
         bus.ClearLog();
         prompter.boxes.clear();
         Rec().PresetUsed[4] = 0;
-        QPointer<FrmCtrl> window = frm->IsClosed() ? Open(kDev) : frm;
-        ASSERT_TRUE(window);
-        frm = window;
+        if (!frm || frm->IsClosed()) {
+            frm = Open(kDev);
+            ASSERT_TRUE(frm);
+            FillImage();
+        }
+        const QPointer<FrmCtrl> window = frm;
         app.state.devices.DevOffline[kDev] = false;
         const QString caption = frm->windowTitle();
-        const Frames full = ExpectedStore(4, "Club            ", 0);
+        const Frames full = StoreRequests(kClubInSlot4, 0x0940);
 
         FrmStore d(app, *frm);
         d.show();

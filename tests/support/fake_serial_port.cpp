@@ -46,7 +46,9 @@ int FakeSerialPort::BytesWaiting(int wanted) {
         clock_.Advance(kPollWait);
         Deliver();
     }
-    return static_cast<int>(received_.size());
+    const int waiting = static_cast<int>(received_.size());
+    clock_.Advance(timeAfterPoll);
+    return waiting;
 }
 
 bool FakeSerialPort::Discard() {

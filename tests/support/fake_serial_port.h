@@ -29,6 +29,7 @@ public:
     bool SetBufferSize(int bytes) override;
     int BufferSize() const override { return bufferSize_; }
     // The bytes readable now; when fewer than `wanted`, first lets kPollWait pass on the clock.
+    // Then timeAfterPoll passes.
     int BytesWaiting(int wanted) override;
     // Drops the readable bytes; an answer not yet arrived still arrives later.
     bool Discard() override;
@@ -44,6 +45,9 @@ public:
     // The write of this number, counted from now (1 = the next one), fails; 0 = none fails. For a
     // request in the middle of a sequence that fails while those before it are answered.
     int failAtWrite = 0;
+    // Clock time that passes after each poll of the waiting bytes has counted them, before the
+    // caller looks at the clock again: an answer may then complete between two passes of a wait.
+    double timeAfterPoll = 0;
 
     // The writes that reached the line, in order.
     const std::vector<std::vector<std::uint8_t>>& Writes() const { return writes_; }
