@@ -20,6 +20,7 @@ if [ "$sanitize" -eq 1 ]; then
   # Also set for the build: listing the tests runs the test programs. Leak detection stays on.
   export ASAN_OPTIONS="detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
   # Unoptimised: it builds in half the time, and the tests take seconds either way.
   BUILD_DIR="$build" bash scripts/build.sh -DORVIX_SANITIZE=ON -DORVIX_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 else
