@@ -33,9 +33,10 @@ using orvix::sim::SimBus;
 
 constexpr const char* kUsage =
     "usage: orvix-devsim [--dir DIR] [--com K] [--ids 1,2,3] [--name ID=TEXT]...\n"
-    "                    [--running FILE] [--log FILE]\n"
+    "                    [--running FILE] [--log FILE] [--paced]\n"
     "  serves the devices on a pty and links DIR/COM<K> (default ./COM1) to it;\n"
-    "  --running: 432 bytes every device runs; --log: one line of hex bytes per request frame\n";
+    "  --running: 432 bytes every device runs; --log: one line of hex bytes per request frame;\n"
+    "  --paced: each answer leaves after the request's and its own time on a 19200-baud line\n";
 
 struct Options {
     fs::path dir = ".";
@@ -44,11 +45,16 @@ struct Options {
     std::map<int, std::string> names;
     std::string runningFile;
     std::string logFile;
+    bool paced = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--paced") {
+            o.paced = true;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         const std::string value = argv[++i];
         if (arg == "--dir") {
@@ -166,9 +172,10 @@ struct Outgoing {
     std::vector<std::uint8_t> bytes;
 };
 
-// Serves until SIGTERM or SIGINT arrives on `sigFd`. Answers leave in order, each at its delay
-// after the request's last byte came in: bytes on one line cannot overtake each other.
-void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log) {
+// Serves until SIGTERM or SIGINT arrives on `sigFd`. Answers leave in order, paced each at its
+// delay after the request's last byte came in, otherwise at once: bytes on one line cannot
+// overtake each other.
+void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log, bool paced) {
     std::deque<Outgoing> queue;
     std::vector<std::uint8_t> sending;
     for (;;) {
@@ -200,7 +207,7 @@ void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log) {
                 LogFrames(log, bus, logged);
                 for (auto& a : answers) {
                     const auto delay = std::chrono::duration_cast<Clock::duration>(
-                        std::chrono::duration<double>(a.delay));
+                        std::chrono::duration<double>(paced ? a.delay : 0.0));
                     queue.push_back({arrived + delay, std::move(a.bytes)});
                 }
             }
@@ -249,7 +256,7 @@ int main(int argc, char** argv) {
     std::printf("ready %s\n", link.c_str());
     std::fflush(stdout);
 
-    Serve(pty, sigFd, bus, log);
+    Serve(pty, sigFd, bus, log, options.paced);
 
     RemoveLink(link, pty.slavePath);
     if (log != nullptr) std::fclose(log);
