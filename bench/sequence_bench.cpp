@@ -109,19 +109,23 @@ int main(int argc, char** argv) {
         frm = rig.OpenDevice(0);
         QApplication::processEvents();
     };
-    Register("StorePreset", 1, [&](benchmark::State& st) {
-        RunSequence(st, rig, openWindow, [&] {
-            if (!frm) return false;
-            FrmStore dialog(app, *frm, &rig.area);
-            dialog.show();
-            QApplication::processEvents();
-            dialog.Combo1->setCurrentIndex(0);
-            dialog.Command1_Click(1);
-            return app.state.params.DevRec.at(dev).PresetUsed.at(0) == reg::SlotMarker;
-        });
-    });
+    // The current settings into slot 1 ("Store" in the dialog, the question answered Yes).
+    const auto store = [&] {
+        if (!frm) return false;
+        FrmStore dialog(app, *frm, &rig.area);
+        dialog.show();
+        QApplication::processEvents();
+        dialog.Combo1->setCurrentIndex(0);
+        dialog.Command1_Click(1);
+        return app.state.params.DevRec.at(dev).PresetUsed.at(0) == reg::SlotMarker;
+    };
+    Register("StorePreset", 1, [&](benchmark::State& st) { RunSequence(st, rig, openWindow, store); });
     Register("ReadPreset", 3, [&](benchmark::State& st) {
-        RunSequence(st, rig, openWindow, [&] {
+        const auto prepare = [&] {
+            openWindow();
+            if (app.state.params.DevRec.at(dev).PresetUsed.at(0) != reg::SlotMarker) store();
+        };
+        RunSequence(st, rig, prepare, [&] {
             if (!frm) return false;
             FrmRead dialog(app, *frm, &rig.area);
             dialog.show();
