@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QtGlobal>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
@@ -70,9 +71,17 @@ void Register(const char* name, int iterations, std::function<void(benchmark::St
         ->ReportAggregatesOnly(true);
 }
 
+// The offscreen platform says so at every window that comes to the front; the report stays readable.
+QtMessageHandler standardHandler = nullptr;
+void QuietRaise(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains(QStringLiteral("does not support raise()"))) return;
+    if (standardHandler) standardHandler(type, context, text);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    standardHandler = qInstallMessageHandler(QuietRaise);
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
 
