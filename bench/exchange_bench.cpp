@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     sim::DevsimProcess devsim;
-    if (!dir.isValid() || !devsim.Start(ORVIX_DEVSIM_PATH, {"--dir", dir.path(), "--ids", "1"})) {
+    if (!dir.isValid() || !devsim.Start(ORVIX_DEVSIM_PATH, {"--dir", dir.path(), "--ids", "1", "--paced"})) {
         std::fprintf(stderr, "orvix-devsim did not start\n");
         return 1;
     }

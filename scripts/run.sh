@@ -31,7 +31,7 @@ ids="1,2,3"
 ready="$folder/devsim.out"
 rm -f "$ready"
 "$build/sim/orvix-devsim" --dir "$folder" --com 1 --ids "$ids" \
-  --name "1=Front Left" --name "2=Front Right" --name "3=Subwoofer" >"$ready" &
+  --name "1=Front Left" --name "2=Front Right" --name "3=Subwoofer" --paced >"$ready" &
 devsim=$!
 stop_devsim() {
   kill "$devsim" 2>/dev/null || true

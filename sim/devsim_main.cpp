@@ -34,9 +34,10 @@ using orvix::sim::SimBus;
 
 constexpr const char* kUsage =
     "usage: orvix-devsim [--dir DIR] [--com K] [--ids 1,2,3] [--name ID=TEXT]...\n"
-    "                    [--running FILE] [--log FILE] [--state FILE]\n"
+    "                    [--running FILE] [--log FILE] [--state FILE] [--paced]\n"
     "  serves the devices on a pty and links DIR/COM<K> (default ./COM1) to it;\n"
     "  --running: 432 bytes every device runs; --log: one line of hex bytes per request frame;\n"
+    "  --paced: each answer leaves after the request's and its own time on a 19200-baud line;\n"
     "  --state (for tests): each device's running settings and memory in hex, rewritten after\n"
     "  every request; SIGUSR1 (for tests): every device falls silent for good\n";
 
@@ -48,11 +49,16 @@ struct Options {
     std::string runningFile;
     std::string logFile;
     std::string stateFile;
+    bool paced = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--paced") {
+            o.paced = true;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         const std::string value = argv[++i];
         if (arg == "--dir") {
@@ -206,9 +212,11 @@ bool FallsSilent(int sigFd, SimBus& bus) {
 }
 
 // Serves until SIGTERM or SIGINT arrives on `sigFd` (SIGUSR1 only silences the devices). Answers
-// leave in order, each at its delay after the request's last byte came in: bytes on one line
-// cannot overtake each other. `stateFile`, if named, is rewritten after every request.
-void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log, const std::string& stateFile) {
+// leave in order, paced each at its delay after the request's last byte came in, otherwise at
+// once: bytes on one line cannot overtake each other. `stateFile`, if named, is rewritten after
+// every request.
+void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log, const std::string& stateFile,
+           bool paced) {
     std::deque<Outgoing> queue;
     std::vector<std::uint8_t> sending;
     for (;;) {
@@ -241,7 +249,7 @@ void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log, const std::st
                 if (bus.FrameLog().size() != logged) WriteState(stateFile, bus);
                 for (auto& a : answers) {
                     const auto delay = std::chrono::duration_cast<Clock::duration>(
-                        std::chrono::duration<double>(a.delay));
+                        std::chrono::duration<double>(paced ? a.delay : 0.0));
                     queue.push_back({arrived + delay, std::move(a.bytes)});
                 }
             }
@@ -292,7 +300,7 @@ int main(int argc, char** argv) {
     std::printf("ready %s\n", link.c_str());
     std::fflush(stdout);
 
-    Serve(pty, sigFd, bus, log, options.stateFile);
+    Serve(pty, sigFd, bus, log, options.stateFile, options.paced);
 
     RemoveLink(link, pty.slavePath);
     if (log != nullptr) std::fclose(log);

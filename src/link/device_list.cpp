@@ -38,9 +38,14 @@ void DeviceList::Load() {
 
 bool DeviceList::NamePass(int rows) {
     const DeviceListState& dev = app_.state.devices;
+    bool first = true;
     for (int r = 0; r < rows && r < kDevCount; ++r) {
         const DevSlot id = dev.FoundId.at(At(r));
         if (!IsDevSlot(id)) continue;
+        // The pause keeps two devices' reads apart; after the last device it would only hold the
+        // end of the pass.
+        if (!first) pause_(kDevicePauseMs);
+        first = false;
         if (ReadRow(r, id) == RowResult::Ended) return false;
     }
     return true;
@@ -82,7 +87,6 @@ DeviceList::RowResult DeviceList::ReadRow(int row, DevSlot id) {
         }
     }
     window_.RepaintGrid();
-    pause_(kDevicePauseMs);
     return result;
 }
 
@@ -139,7 +143,9 @@ bool DeviceList::Reconnect(int row, DevSlot id) {
     }
     rec.Present = 1;
     const int reportedBefore = reportedFailures_;
-    switch (ReadRow(row, id)) {
+    const RowResult read = ReadRow(row, id);
+    if (read != RowResult::Ended) pause_(kDevicePauseMs);  // before the device's further reads
+    switch (read) {
     case RowResult::Filled: return true;
     case RowResult::Unconnected:
         if (reportedFailures_ == reportedBefore) ShowMessage(kUnconnectedText, kCommFailureTitle);

@@ -16,7 +16,7 @@ namespace orvix {
 inline constexpr const char* kDemoDeviceName = "  Device Demo   ";
 inline constexpr const char* kUnconnectedName = " Unconnected    ";
 inline constexpr int kNamePassDelayMs = 1000;
-inline constexpr int kDevicePauseMs = 50;  // between two devices' reads
+inline constexpr int kDevicePauseMs = 50;  // between two devices' reads, and after a reconnected row
 
 inline constexpr const char* kConnectQuestion = "Do you want connect this device, are you sure ? ";
 inline constexpr const char* kConnectTitle = "Connect device";

@@ -70,6 +70,9 @@ public:
     void SerialTimer_Timer() { s_.TimedOut = true; }
 
     bool Answered() const { return s_.Answered; }
+    // False while a guard keeps every request off the wire (demo mode, the link closed, a fill
+    // without traffic).
+    bool SendsRequests() const { return !s_.DemoMode && s_.LinkOpen && !s_.ApplyAllBusy; }
 
 private:
     bool WriteRequest();

@@ -210,7 +210,7 @@ bool Gains(const Fill& f) {
         if (f.Gone()) return false;
         QLineEdit& other = *f.frm.Text1[At(ch + kChannelCount)];
         other.setText(f.frm.Text1[At(ch)]->text());
-        other.repaint();  // at once: the next channel's request holds the interface
+        PaintBeforeRequest(f.app, other);  // the next channel's request holds the interface
         SetSliderValue(*f.frm.Slider1[At(ch + kChannelCount)], f.frm.Slider1[At(ch)]->value());
     }
     return true;
@@ -246,7 +246,7 @@ bool Views(const Fill& f) {
     for (OutputIndex o = 0; o < kOutputCount; ++o) {
         const int option = 3 * o + apply::StoredViewMode(f.Image(), o);
         SelectOption(*f.frm.Option2[At(option)]);
-        f.frm.Option2[At(option)]->repaint();
+        PaintBeforeRequest(f.app, *f.frm.Option2[At(option)]);
         if (f.Gone()) return false;
         SelectViewMode(f.app, f.frm, option);
         if (f.Gone()) return false;

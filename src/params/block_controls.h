@@ -53,10 +53,23 @@ inline std::string ListText(const QComboBox& combo, int position) {
 
 inline void SetText(QLineEdit& box, std::string_view text) { box.setText(Q(text)); }
 inline void SetTip(QWidget& label, std::string_view text) { label.setToolTip(Q(text)); }
-// The text painted at once, for a request or a marker drag that holds the interface meanwhile.
+// The text painted at once, for a marker drag that holds the interface meanwhile.
 inline void SetTextNow(QLineEdit& box, const std::string& text) {
     box.setText(QString::fromStdString(text));
     box.repaint();
+}
+// What a procedure wrote before its request is painted at once when requests go out, since each
+// holds the interface until its reply; when none will (a fill that sends nothing, demo mode), the
+// event loop paints it after the procedure, and painting it meanwhile would only slow the fill.
+inline void PaintBeforeRequest(const App& app, QWidget& w) {
+    if (app.link.SendsRequests())
+        w.repaint();
+    else
+        w.update();
+}
+inline void SetTextBeforeRequest(const App& app, QLineEdit& box, const std::string& text) {
+    box.setText(QString::fromStdString(text));
+    PaintBeforeRequest(app, box);
 }
 
 // A device value already known to lie in 0..255.

@@ -53,12 +53,12 @@ void ApplyChannelNames(App& app, FrmCtrl& frm, const ChannelNames& names) {
             if (app.link.SendCommand(dev, CmdChannelName, d)) return;
         }
         frm.Label300[At(i)]->setText(Text(name));
-        frm.Label300[At(i)]->repaint();
+        PaintBeforeRequest(app, *frm.Label300[At(i)]);
         app.state.ChanName[At(dev)][At(i)] = name;
         frm.Frame1[At(i)]->setTitle(Text(name));
-        frm.Frame1[At(i)]->repaint();
+        PaintBeforeRequest(app, *frm.Frame1[At(i)]);
         frm.Frame3[At(i)]->setTitle(Text(name));
-        frm.Frame3[At(i)]->repaint();
+        PaintBeforeRequest(app, *frm.Frame3[At(i)]);
         frm.SSTab1->setCurrentIndex(i);
         frm.SSTab1->setTabText(frm.SSTab1->currentIndex(), Text(name));
     }

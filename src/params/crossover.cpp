@@ -43,7 +43,7 @@ void SetCrossover(App& app, FrmCtrl& frm, int Index) {
     const auto typed = ParseNumber(TextOf(text));
     if (!typed || slope < 0 || slope > kSlopeCodeMax) return;
 
-    SetTextNow(text, NumberText(NearestFreq(*typed)));  // painted before the request holds the interface
+    SetTextBeforeRequest(app, text, NumberText(NearestFreq(*typed)));  // painted before the request holds the interface
     const double shown = ParseNumber(TextOf(text)).value_or(0);
     DevRec& rec = app.state.params.DevRec[At(dev)];
     rec.CrossoverFreq[At(x)] = shown;

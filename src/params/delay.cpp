@@ -33,7 +33,7 @@ void SetDelay(App& app, FrmCtrl& frm, int Index) {
 
     SetText(text, DelayText(coarse, fine, rec.DelayUnits));
     // The request that follows holds the interface, so the new text is painted now.
-    text.repaint();
+    PaintBeforeRequest(app, text);
     rec.DelayCoarse[At(ch)] = coarse;
     rec.DelayFine[At(ch)] = fine;
     const int at = AddrDelay[At(ch)];
@@ -76,9 +76,9 @@ void SetDelayUnits(App& app, FrmCtrl& frm, int Index) {
         const std::string number =
             DelayNumberText(frm.UpDown2[At(ch)]->Value(), frm.UpDown1[At(ch)]->Value(), metres);
         SetText(*frm.Text2[At(ch)], number + std::string(DelayUnitSuffix(metres)));
-        frm.Text2[At(ch)]->repaint();
+        PaintBeforeRequest(app, *frm.Text2[At(ch)]);
         SetText(*frm.Text2[At(ch + kChannelCount)], number);
-        frm.Text2[At(ch + kChannelCount)]->repaint();
+        PaintBeforeRequest(app, *frm.Text2[At(ch + kChannelCount)]);
         frm.Label100[At(DelayLabel(ch))]->setToolTip(frm.Text2[At(ch)]->text());
     }
 }

@@ -39,7 +39,7 @@ void SetDynThreshold(App& app, FrmCtrl& frm, int Index) {
     const int b = DeviceValueFromSlider(gate ? kGateThresholdMax : kLimiterThresholdMax,
                                         frm.Slider4[At(ch)]->value());
     QLineEdit& text = *frm.Text9[At(ch)];
-    SetTextNow(text, gate ? std::string(GateThresholdText(b)) : LimiterThresholdText(b));
+    SetTextBeforeRequest(app, text, gate ? std::string(GateThresholdText(b)) : LimiterThresholdText(b));
     app.state.params.DevRec[At(dev)].DynThreshold[At(ch)] = b;
     app.state.params.DevImage[At(dev)].ParamImage(AddrDyn[At(ch)] + DynRec::Threshold) = Byte(b);
     SetTip(*frm.Label100[At(DynTipLabel[At(ch)])], DynThresholdTip(gate, b, TextOf(text)));
@@ -51,7 +51,7 @@ void SetDynRelease(App& app, FrmCtrl& frm, int Index) {
     if (dev < 0 || !IsChannelIndex(Index)) return;
     const ChannelIndex ch = Index;
     const int i = DeviceValueFromSlider(kReleaseIndexMax, frm.Slider5[At(ch)]->value());
-    SetTextNow(*frm.Text10[At(ch)], std::string(ReleaseTextFor(i)));
+    SetTextBeforeRequest(app, *frm.Text10[At(ch)], std::string(ReleaseTextFor(i)));
     app.state.params.DevRec[At(dev)].DynRelease[At(ch)] = i;
     app.state.params.DevImage[At(dev)].ParamImage(AddrDyn[At(ch)] + DynRec::Release) = Byte(i);
     SendDynamics(app, dev, ch);
@@ -62,7 +62,7 @@ void SetDynAttack(App& app, FrmCtrl& frm, int Index) {
     if (dev < 0 || !IsChannelIndex(Index)) return;
     const ChannelIndex ch = Index;
     const int i = DeviceValueFromSlider(kAttackIndexMax, frm.Slider6[At(ch)]->value());
-    SetTextNow(*frm.Text11[At(ch)], std::string(AttackTextFor(i)));
+    SetTextBeforeRequest(app, *frm.Text11[At(ch)], std::string(AttackTextFor(i)));
     app.state.params.DevRec[At(dev)].DynAttack[At(ch)] = i;
     app.state.params.DevImage[At(dev)].ParamImage(AddrDyn[At(ch)] + DynRec::Attack) = Byte(i);
     SendDynamics(app, dev, ch);

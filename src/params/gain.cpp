@@ -23,12 +23,12 @@ void SetGain(App& app, FrmCtrl& frm, int Index) {
     QSlider& slider = *frm.Slider1[At(k)];
     QLineEdit& text = *frm.Text1[At(k)];
     // Both texts are painted now: the request below holds the interface until the reply.
-    SetTextNow(text, GainText(DeviceValueFromSlider(kGainByteMax, slider.value())));
+    SetTextBeforeRequest(app, text, GainText(DeviceValueFromSlider(kGainByteMax, slider.value())));
 
     // A slider raises its event for the user's moves only, so the other copy is written without
     // Loading and starts no second request.
     frm.Text1[At(m)]->setText(text.text());
-    frm.Text1[At(m)]->repaint();
+    PaintBeforeRequest(app, *frm.Text1[At(m)]);
     SetSliderValue(*frm.Slider1[At(m)], slider.value());
 
     rec.Gain[At(ch)] = ParseNumber(TextOf(text)).value_or(0);
@@ -47,7 +47,7 @@ void SetMasterGain(App& app, FrmCtrl& frm) {
     if (dev < 0) return;
     QSlider& slider = *frm.Slider100;
     QLineEdit& text = *frm.Text100;
-    SetTextNow(text, GainText(DeviceValueFromSlider(kGainByteMax, slider.value())));
+    SetTextBeforeRequest(app, text, GainText(DeviceValueFromSlider(kGainByteMax, slider.value())));
     app.state.params.DevRec[At(dev)].MasterGain = ParseNumber(TextOf(text)).value_or(0);
     const int b = DeviceValueFromSlider(kGainByteMax, slider.value());
     app.state.params.DevImage[At(dev)].ParamImage(layout::kMasterRec) = Byte(b);

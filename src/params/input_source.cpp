@@ -30,7 +30,7 @@ void SetInputSource(App& app, FrmCtrl& frm) {
     flags = WithBit(flags, flagbit::InputSource, rec.InputSource);
     for (int i = 0; i < 2; ++i) frm.Label400[At(i)]->setText(Q(ctrl::InputLabelText(i, rec.InputSource)));
     // Painted now: the request below holds the interface until the reply.
-    for (int i = 0; i < 2; ++i) frm.Label400[At(i)]->repaint();
+    for (int i = 0; i < 2; ++i) PaintBeforeRequest(app, *frm.Label400[At(i)]);
 
     DataBytes d{};
     d[7] = Byte(rec.InputSource ? 1 : 0);

@@ -21,9 +21,9 @@
 
 namespace orvix {
 
-// The request that follows holds the interface, so the new texts are painted now (SetTextNow).
+// The request that follows holds the interface, so the new texts are painted now (SetTextBeforeRequest).
 using blocks::At;
-using blocks::SetTextNow;
+using blocks::SetTextBeforeRequest;
 
 void SetPeqBand(App& app, FrmCtrl& frm, int Index) {
     const BandIndex b = Index;
@@ -34,11 +34,11 @@ void SetPeqBand(App& app, FrmCtrl& frm, int Index) {
     if (!typed) return;
 
     const peq::Shown gain = peq::BandGain(frm.Slider2[At(b)]->value());
-    SetTextNow(*frm.Text3[At(b)], gain.Text);
+    SetTextBeforeRequest(app, *frm.Text3[At(b)], gain.Text);
     const peq::Shown width = peq::Bandwidth(frm.UpDown3[At(b)]->Value());
-    SetTextNow(*frm.Text5[At(b)], width.Text);
+    SetTextBeforeRequest(app, *frm.Text5[At(b)], width.Text);
     const peq::Shown freq = peq::SnappedFreq(*typed);
-    SetTextNow(*frm.Text4[At(b)], freq.Text);
+    SetTextBeforeRequest(app, *frm.Text4[At(b)], freq.Text);
 
     DevRec& rec = app.state.params.DevRec[At(dev)];
     rec.PeqGain[At(b)] = gain.Value;

@@ -14,9 +14,9 @@
 
 namespace orvix {
 
-// The request that follows holds the interface, so the new texts are painted now (SetTextNow).
+// The request that follows holds the interface, so the new texts are painted now (SetTextBeforeRequest).
 using blocks::At;
-using blocks::SetTextNow;
+using blocks::SetTextBeforeRequest;
 
 void SetShelving(App& app, FrmCtrl& frm, int Index) {
     const ShelfIndex s = Index;
@@ -29,9 +29,9 @@ void SetShelving(App& app, FrmCtrl& frm, int Index) {
     if (type < 0 || !typed) return;
 
     const peq::Shown gain = peq::ShelfGain(frm.Slider3[At(s)]->value());
-    SetTextNow(*frm.Text6[At(s)], gain.Text);
+    SetTextBeforeRequest(app, *frm.Text6[At(s)], gain.Text);
     const peq::Shown freq = peq::SnappedFreq(*typed);
-    SetTextNow(*frm.Text7[At(s)], freq.Text);
+    SetTextBeforeRequest(app, *frm.Text7[At(s)], freq.Text);
 
     DevRec& rec = app.state.params.DevRec[At(dev)];
     rec.ShelfType[At(s)] = type;

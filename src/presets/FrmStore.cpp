@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
 
 #include "common/code_page.h"
 #include "common/platform.h"
@@ -23,6 +25,33 @@ using dialogs::Place;
 namespace {
 
 const std::string kStoreTitle = "Store Preset";
+
+// The length of the bar's filled part in pixels, as the style draws it; -1 at the minimum, where
+// no filled part is drawn (above it one is, even of no length).
+int DrawnLength(const QProgressBar& bar) {
+    if (bar.value() <= bar.minimum()) return -1;
+    QStyleOptionProgressBar opt;
+    opt.initFrom(&bar);
+    opt.minimum = bar.minimum();
+    opt.maximum = bar.maximum();
+    opt.progress = bar.value();
+    opt.textVisible = bar.isTextVisible();
+    opt.text = bar.text();
+    opt.textAlignment = bar.alignment();
+    if (bar.orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    const QRect contents = bar.style()->subElementRect(QStyle::SE_ProgressBarContents, &opt, &bar);
+    const qint64 steps = qint64(bar.maximum()) - bar.minimum();
+    if (steps <= 0) return 0;
+    return static_cast<int>((qint64(bar.value()) - bar.minimum()) * contents.width() / steps);
+}
+
+// One more request went through. No event runs during the store, so the bar paints itself, but
+// only when its filled part grows: a paint at each of the 450 requests adds some 2% to the store.
+void AdvanceProgress(QProgressBar& bar) {
+    const int before = DrawnLength(bar);
+    bar.setValue(bar.value() + 1);
+    if (DrawnLength(bar) != before) bar.repaint();
+}
 
 } // namespace
 
@@ -105,10 +134,8 @@ void FrmStore::StorePreset(int pos, const std::string& name) {
     ProgressBar1->setMaximum(kProgressMax);
     ProgressBar1->setValue(0);
     ProgressBar1->show();
-    const bool stored = StorePresetInDevice(app_, dev, pos, name, [this] {
-        ProgressBar1->setValue(ProgressBar1->value() + 1);
-        ProgressBar1->repaint();  // no event runs during the store; the bar paints itself
-    });
+    ProgressBar1->repaint();  // seen at once, before the first request holds the interface
+    const bool stored = StorePresetInDevice(app_, dev, pos, name, [this] { AdvanceProgress(*ProgressBar1); });
     // A failed request has closed the control window: its caption is no more to be written.
     if (!stored || frm_.IsClosed()) return;
     ShowPresetCaption(app_, frm_, dev, pos);

@@ -174,7 +174,7 @@ TEST_F(FrmSearchNetTest, NamePassReadsEachNameAndImageAndFillsTheRows) {
         EXPECT_FALSE(devices().DevOffline[id]) << id;
         EXPECT_EQ(app().state.params.DevImage[id].ParamImage(431), rig.bus.Find(id)->running[431]) << id;
     }
-    EXPECT_EQ(pauses, (std::vector<int>{50, 50, 50}));
+    EXPECT_EQ(pauses, (std::vector<int>{50, 50}));  // between two devices, none after the last
     EXPECT_TRUE(frm.Label1->isHidden());
     EXPECT_FALSE(frm.Timer1->isActive());
     EXPECT_EQ(rig.port.BufferSize(), kFrameSize);
@@ -244,7 +244,7 @@ TEST_F(FrmSearchNetTest, SilentDeviceGetsTheUnconnectedRowAndThePassGoesOn) {
         std::vector<std::string> boxes;
         for (const auto& b : local.prompter.boxes) boxes.push_back(b.text);
         EXPECT_EQ(boxes, c.boxes);
-        EXPECT_EQ(localPauses.size(), 3u);
+        EXPECT_EQ(localPauses.size(), 2u);
         EXPECT_TRUE(list.Label1->isHidden());
         EXPECT_FALSE(list.Timer1->isActive());
         EXPECT_FALSE(local.programEnd.Ended());

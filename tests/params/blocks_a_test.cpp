@@ -461,25 +461,42 @@ TEST_F(BlocksATest, TextsWrittenBeforeTheRequestArePaintedAtOnce) {
 }
 
 // Apply-all paints the gain text it copies to a channel's tab (after the gain procedure's own
-// copy) and the graph view option it selects.
+// copy) and the graph view option it selects: at once while requests go out, since they hold the
+// interface; a fill that sends nothing leaves them to the event loop, which paints them after it.
 TEST_F(BlocksATest, ApplyAllPaintsTheCopiedGainTextAndTheChosenViewOption) {
-    Image().SetDeviceMemory(FactoryImage);
-    app.state.link.ApplyAllBusy = true;
-    frm->SSTab1->setCurrentIndex(3);  // Out 2: gain set 11
-    QCoreApplication::processEvents();
-    PaintCounter gainText(*frm->Text1[11]);
-    ApplyPreset(app, *frm);
-    EXPECT_GE(gainText.paints, 2);
+    for (const bool sends : {true, false}) {
+        SCOPED_TRACE(sends);
+        Image().SetDeviceMemory(FactoryImage);
+        Image().ViewBlock(40 + 5) = 0;
+        app.state.link.ApplyAllBusy = !sends;
+        frm->SSTab1->setCurrentIndex(3);  // Out 2: gain set 11
+        QCoreApplication::processEvents();
+        PaintCounter gainText(*frm->Text1[11]);
+        ApplyPreset(app, *frm);
+        if (sends)
+            EXPECT_GE(gainText.paints, 2);
+        else
+            EXPECT_EQ(gainText.paints, 0);
+        QCoreApplication::processEvents();
+        EXPECT_GE(gainText.paints, 1);
+        EXPECT_EQ(frm->Text1[11]->text(), frm->Text1[3]->text());
 
-    // The names leave tab 7 (Out 6) selected while the views are applied.
-    frm->SSTab1->setCurrentIndex(7);
-    QCoreApplication::processEvents();
-    Image().ViewBlock(40 + 5) = 2;
-    PaintCounter option(*frm->Option2[3 * 5 + 2]);
-    ApplyPreset(app, *frm);
-    app.state.link.ApplyAllBusy = false;
-    EXPECT_TRUE(frm->Option2[3 * 5 + 2]->isChecked());
-    EXPECT_GT(option.paints, 0);
+        // The names leave tab 7 (Out 6) selected while the views are applied.
+        frm->SSTab1->setCurrentIndex(7);
+        QCoreApplication::processEvents();
+        Image().ViewBlock(40 + 5) = 2;
+        PaintCounter option(*frm->Option2[3 * 5 + 2]);
+        ApplyPreset(app, *frm);
+        EXPECT_TRUE(frm->Option2[3 * 5 + 2]->isChecked());
+        if (sends)
+            EXPECT_GT(option.paints, 0);
+        else
+            EXPECT_EQ(option.paints, 0);
+        QCoreApplication::processEvents();
+        EXPECT_GT(option.paints, 0);
+        app.state.link.ApplyAllBusy = false;
+        TakeWire();
+    }
 }
 
 // ---- without traffic, and after a failed exchange ----

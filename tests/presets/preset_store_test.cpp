@@ -1,7 +1,9 @@
 // Storing a preset in the device: the dialog's list, name and position, the question, and the 450
 // register writes in their order (mute mask, slot marker, 16 name characters, 432 image bytes);
 // a failure stops the store where it stands.
+#include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +18,8 @@
 #include "../window/ctrl_rig.h"
 #include "common/twips.h"
 #include "presets/FrmStore.h"
+#include "presets/preset_store.h"
+#include "support/paint_counter.h"
 
 namespace orvix {
 namespace {
@@ -197,6 +201,49 @@ TEST_F(PresetStoreTest, StoreWritesMaskMarkerNameAndImageOneRegisterEach) {
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(d.result(), QDialog::Accepted);
     }
+}
+
+// The bar's value follows every request, and the bar is painted when it appears and then exactly
+// when what it draws changes, never once per request.
+TEST_F(PresetStoreTest, TheBarFollowsEveryRequestAndIsPaintedWhenItsDrawingChanges) {
+    FrmStore d(app, *frm);
+    d.show();
+    QApplication::processEvents();  // the dialog's first paints, before the store
+
+    // What the bar draws at each value: a bar of the same size and range, rendered off screen.
+    QProgressBar probe(&d);
+    probe.setTextVisible(false);
+    probe.setMaximum(FrmStore::kProgressMax);
+    probe.resize(d.ProgressBar1->size());
+    std::vector<int> expectedPaints{0};
+    QImage last = probe.grab().toImage();
+    for (int v = 1; v <= kStoreRequests; ++v) {
+        probe.setValue(v);
+        QImage drawn = probe.grab().toImage();
+        if (drawn != last) expectedPaints.push_back(v);
+        last = std::move(drawn);
+    }
+    ASSERT_GT(expectedPaints.size(), 10u);
+    ASSERT_LT(expectedPaints.size(), 300u);
+
+    std::vector<int> values;
+    std::vector<std::size_t> requestsAtValue;
+    QObject::connect(d.ProgressBar1, &QProgressBar::valueChanged, [&](int v) {
+        values.push_back(v);
+        requestsAtValue.push_back(bus.FrameLog().size());
+    });
+    std::vector<int> paintedAt;
+    test::PaintCounter paints(*d.ProgressBar1);
+    paints.onPaint = [&] { paintedAt.push_back(d.ProgressBar1->value()); };
+    bus.ClearLog();
+    Store(d, "Club", 1);
+
+    ASSERT_EQ(values.size(), static_cast<std::size_t>(kStoreRequests));
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        ASSERT_EQ(values[k], static_cast<int>(k) + 1);
+        ASSERT_EQ(requestsAtValue[k], k + 1);  // one step per answered request, right after it
+    }
+    EXPECT_EQ(paintedAt, expectedPaints);
 }
 
 TEST_F(PresetStoreTest, NoKeepsTheDialogOpenAndCancelClosesIt) {

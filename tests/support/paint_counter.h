@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+#include <functional>
 
 namespace orvix::test {
 
@@ -12,10 +13,15 @@ class PaintCounter : public QObject {
 public:
     explicit PaintCounter(QWidget& w) { w.installEventFilter(this); }
     int paints = 0;
+    // Called at each paint, before the widget paints: what the widget shows at that moment.
+    std::function<void()> onPaint;
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            if (onPaint) onPaint();
+        }
         return false;
     }
 };
