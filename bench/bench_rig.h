@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QMdiArea>
 
-#include "startup/app.h"
-#include "window/FrmCtrl.h"
-#include "window/control_windows.h"
+#include "core/startup/app.h"
+#include "ui/window/FrmCtrl.h"
+#include "ui/window/control_windows.h"
 
 namespace orvix::bench {
 

@@ -8,10 +8,10 @@
 #include <cstdio>
 
 #include "bench_rig.h"
-#include "common/qt_message_pump.h"
-#include "common/qt_serial_port.h"
-#include "common/steady_clock.h"
-#include "link/exchange.h"
+#include "ui/common/qt_message_pump.h"
+#include "ui/common/qt_serial_port.h"
+#include "ui/common/steady_clock.h"
+#include "core/link/exchange.h"
 #include "sim/devsim_process.h"
 #include "sim/sim_bus.h"
 

@@ -9,9 +9,9 @@
 #include <new>
 
 #include "bench_rig.h"
-#include "window/curve_store.h"
-#include "window/graph_picture.h"
-#include "window/graph_procedures.h"
+#include "core/window/curve_store.h"
+#include "ui/window/graph_picture.h"
+#include "ui/window/graph_procedures.h"
 
 namespace {
 

@@ -19,16 +19,16 @@
 #include <string>
 #include <vector>
 
-#include "common/qt_message_pump.h"
-#include "common/qt_serial_port.h"
-#include "common/steady_clock.h"
-#include "common/tables.h"
-#include "link/FrmSearchNet.h"
+#include "ui/common/qt_message_pump.h"
+#include "ui/common/qt_serial_port.h"
+#include "ui/common/steady_clock.h"
+#include "core/common/tables.h"
+#include "ui/link/FrmSearchNet.h"
 #include "sim/devsim_process.h"
 #include "sim/sim_bus.h"
-#include "startup/app.h"
-#include "window/FrmCtrl.h"
-#include "window/control_windows.h"
+#include "core/startup/app.h"
+#include "ui/window/FrmCtrl.h"
+#include "ui/window/control_windows.h"
 
 namespace orvix::bench {
 

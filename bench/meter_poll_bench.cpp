@@ -18,14 +18,14 @@
 #include <vector>
 
 #include "bench_rig.h"
-#include "common/qt_message_pump.h"
-#include "common/qt_serial_port.h"
-#include "common/steady_clock.h"
+#include "ui/common/qt_message_pump.h"
+#include "ui/common/qt_serial_port.h"
+#include "ui/common/steady_clock.h"
 #include "sim/devsim_process.h"
-#include "startup/app.h"
-#include "window/FrmCtrl.h"
-#include "window/control_windows.h"
-#include "window/ctrl_texts.h"
+#include "core/startup/app.h"
+#include "ui/window/FrmCtrl.h"
+#include "ui/window/control_windows.h"
+#include "core/window/ctrl_texts.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <optional>
 
 #include "line_rig.h"
-#include "presets/FrmRead.h"
-#include "presets/FrmStore.h"
-#include "presets/pc_presets.h"
-#include "presets/preset_file.h"
-#include "window/FrmCtrl.h"
+#include "ui/presets/FrmRead.h"
+#include "ui/presets/FrmStore.h"
+#include "ui/presets/pc_presets.h"
+#include "core/presets/preset_file.h"
+#include "ui/window/FrmCtrl.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "common/com_port_name.h"
-#include "common/tables.h"
+#include "core/common/com_port_name.h"
+#include "core/common/tables.h"
 #include "sim/id_list.h"
 #include "sim/sim_bus.h"
 

@@ -10,10 +10,10 @@
 #include <system_error>
 #include <vector>
 
-#include "common/types.h"
-#include "link/speakers_file.h"
+#include "core/common/types.h"
+#include "core/link/speakers_file.h"
 #include "sim/id_list.h"
-#include "startup/config_files.h"
+#include "core/startup/config_files.h"
 
 namespace {
 

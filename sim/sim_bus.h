@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "link/protocol.h"
+#include "core/link/protocol.h"
 #include "sim/sim_device.h"
 
 namespace orvix::sim {

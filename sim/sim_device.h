@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "link/protocol.h"
+#include "core/link/protocol.h"
 
 namespace orvix::sim {
 

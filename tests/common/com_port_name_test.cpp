@@ -1,6 +1,6 @@
 // COM port numbers to devices: the first open of COM k decides its device, and every later open
 // of the run opens that device or nothing, whatever happens to the COMk link meanwhile.
-#include "common/com_port_name.h"
+#include "core/common/com_port_name.h"
 
 #include <gtest/gtest.h>
 

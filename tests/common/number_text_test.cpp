@@ -5,7 +5,7 @@
 #include <locale>
 #include <string>
 
-#include "common/number_text.h"
+#include "core/common/number_text.h"
 
 namespace orvix {
 namespace {

@@ -18,9 +18,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "common/qt_prompter.h"
-#include "common/qt_serial_port.h"
-#include "common/types.h"
+#include "ui/common/qt_prompter.h"
+#include "ui/common/qt_serial_port.h"
+#include "core/common/types.h"
 
 namespace orvix {
 namespace {

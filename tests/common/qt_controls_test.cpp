@@ -1,7 +1,7 @@
 // Program writes and user events of the controls: a handler runs once per change and nested
 // inside the write, and never for a re-chosen combo item, a clicked option that was selected, or a
 // slider write.
-#include "common/qt_controls.h"
+#include "ui/common/qt_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "common/tables.h"
+#include "core/common/tables.h"
 
 #include <gtest/gtest.h>
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "common/qt_message_pump.h"
-#include "common/qt_serial_port.h"
-#include "common/steady_clock.h"
-#include "link/device_reads.h"
-#include "link/exchange.h"
-#include "startup/app.h"
+#include "ui/common/qt_message_pump.h"
+#include "ui/common/qt_serial_port.h"
+#include "ui/common/steady_clock.h"
+#include "core/link/device_reads.h"
+#include "core/link/exchange.h"
+#include "core/startup/app.h"
 #include "sim/devsim_process.h"
 #include "support/fake_program_end.h"
 #include "support/frame_log.h"

@@ -1,6 +1,6 @@
 // The bus scan on the simulated bus: which IDs are probed in which order, what the device list
 // records of the answers, and the progress captions shown before each probe.
-#include "link/bus_scan.h"
+#include "core/link/bus_scan.h"
 
 #include <gtest/gtest.h>
 

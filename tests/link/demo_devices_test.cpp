@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "common/tables.h"
-#include "link/bus_scan.h"
-#include "link/demo_password.h"
+#include "core/common/tables.h"
+#include "core/link/bus_scan.h"
+#include "core/link/demo_password.h"
 #include "link/link_rig.h"
-#include "link/speakers_file.h"
-#include "params/dev_flags.h"
+#include "core/link/speakers_file.h"
+#include "core/params/dev_flags.h"
 #include "startup/temp_folder.h"
 
 namespace orvix {

@@ -1,6 +1,6 @@
 // The demo password from the environment variable's raw bytes: six printable Windows-1252 bytes
 // are taken as they are, anything else falls back to the default with a warning.
-#include "link/demo_password.h"
+#include "core/link/demo_password.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Reading a device's registers and its running parameter memory on the simulated bus: the exact
 // requests, what each reply becomes in DevRec and the register mirror, and what an unanswered
 // request or a failed block read leaves behind.
-#include "link/device_reads.h"
+#include "core/link/device_reads.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "link/link_rig.h"
-#include "params/dev_flags.h"
+#include "core/params/dev_flags.h"
 
 namespace orvix {
 namespace {

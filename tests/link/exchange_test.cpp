@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "link/exchange.h"
+#include "core/link/exchange.h"
 #include "support/fake_platform.h"
 
 namespace orvix {

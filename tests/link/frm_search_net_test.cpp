@@ -1,7 +1,7 @@
 // The device list on the simulated bus: the name pass's requests and row texts, a silent device,
 // the opening of a device (reconnection, presence check, window table, setup read, the window),
 // every way an opening fails, and the list's refusal to close.
-#include "link/FrmSearchNet.h"
+#include "ui/link/FrmSearchNet.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "link/link_rig.h"
-#include "window/FrmCtrl.h"
-#include "window/control_windows.h"
+#include "ui/window/FrmCtrl.h"
+#include "ui/window/control_windows.h"
 
 namespace orvix {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "startup/app.h"
+#include "core/startup/app.h"
 #include "support/fake_platform.h"
 
 namespace orvix::test {

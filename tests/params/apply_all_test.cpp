@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "../window/ctrl_rig.h"
-#include "common/tables.h"
-#include "params/apply_all.h"
-#include "params/apply_values.h"
-#include "params/conversions.h"
-#include "params/dev_flags.h"
-#include "window/click_label.h"
-#include "window/up_down.h"
+#include "core/common/tables.h"
+#include "ui/params/apply_all.h"
+#include "core/params/apply_values.h"
+#include "core/params/conversions.h"
+#include "core/params/dev_flags.h"
+#include "ui/window/click_label.h"
+#include "ui/window/up_down.h"
 
 namespace orvix {
 namespace {

@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "window/ctrl_rig.h"
-#include "common/qt_controls.h"
-#include "common/tables.h"
-#include "params/apply_all.h"
-#include "params/block_procedures.h"
-#include "params/block_texts.h"
-#include "params/conversions.h"
+#include "ui/common/qt_controls.h"
+#include "core/common/tables.h"
+#include "ui/params/apply_all.h"
+#include "ui/params/block_procedures.h"
+#include "core/params/block_texts.h"
+#include "core/params/conversions.h"
 #include "support/paint_counter.h"
-#include "window/click_label.h"
-#include "window/line_shape.h"
+#include "ui/window/click_label.h"
+#include "ui/window/line_shape.h"
 
 namespace orvix {
 namespace {

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "common/number_text.h"
-#include "common/qt_controls.h"
-#include "params/block_procedures.h"
-#include "params/conversions.h"
-#include "params/peq_values.h"
-#include "window/band_marker.h"
-#include "window/click_label.h"
+#include "core/common/number_text.h"
+#include "ui/common/qt_controls.h"
+#include "ui/params/block_procedures.h"
+#include "core/params/conversions.h"
+#include "core/params/peq_values.h"
+#include "ui/window/band_marker.h"
+#include "ui/window/click_label.h"
 #include "window/ctrl_rig.h"
-#include "window/up_down.h"
+#include "ui/window/up_down.h"
 
 namespace orvix {
 namespace {

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "../window/ctrl_rig.h"
-#include "params/block_procedures.h"
-#include "params/channel_names.h"
+#include "ui/params/block_procedures.h"
+#include "ui/params/channel_names.h"
 #include "support/paint_counter.h"
-#include "window/click_label.h"
-#include "window/line_shape.h"
-#include "window/up_down.h"
+#include "ui/window/click_label.h"
+#include "ui/window/line_shape.h"
+#include "ui/window/up_down.h"
 
 namespace orvix {
 namespace {

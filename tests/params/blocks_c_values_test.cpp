@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "common/code_page.h"
-#include "params/channel_name_text.h"
-#include "params/delay_values.h"
+#include "core/common/code_page.h"
+#include "core/params/channel_name_text.h"
+#include "core/params/delay_values.h"
 
 namespace orvix {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "params/conversions.h"
+#include "core/params/conversions.h"
 
 namespace orvix {
 namespace {

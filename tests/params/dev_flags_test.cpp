@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "params/dev_flags.h"
-#include "params/dev_rec.h"
+#include "core/params/dev_flags.h"
+#include "core/params/dev_rec.h"
 
 namespace orvix {
 namespace {

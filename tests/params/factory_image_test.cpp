@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <string>
 
-#include "common/tables.h"
-#include "params/conversions.h"
-#include "params/param_image.h"
-#include "params/param_indexes.h"
+#include "core/common/tables.h"
+#include "core/params/conversions.h"
+#include "core/params/param_image.h"
+#include "core/params/param_indexes.h"
 
 namespace orvix {
 namespace {

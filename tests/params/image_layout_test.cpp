@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/tables.h"
-#include "params/param_image.h"
-#include "params/param_indexes.h"
+#include "core/common/tables.h"
+#include "core/params/param_image.h"
+#include "core/params/param_indexes.h"
 
 namespace orvix {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "common/tables.h"
-#include "params/image_ranges.h"
-#include "params/param_image.h"
+#include "core/common/tables.h"
+#include "core/params/image_ranges.h"
+#include "core/params/param_image.h"
 
 namespace orvix {
 namespace {

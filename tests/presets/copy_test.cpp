@@ -13,16 +13,16 @@
 #include <set>
 
 #include "../window/ctrl_rig.h"
-#include "common/qt_controls.h"
-#include "params/block_procedures.h"
-#include "params/channel_names.h"
-#include "params/param_image.h"
-#include "presets/FrmCopyIn.h"
-#include "presets/FrmCopyOut.h"
-#include "presets/copy_plan.h"
-#include "presets/copy_procedures.h"
-#include "window/click_label.h"
-#include "window/up_down.h"
+#include "ui/common/qt_controls.h"
+#include "ui/params/block_procedures.h"
+#include "ui/params/channel_names.h"
+#include "core/params/param_image.h"
+#include "ui/presets/FrmCopyIn.h"
+#include "ui/presets/FrmCopyOut.h"
+#include "core/presets/copy_plan.h"
+#include "ui/presets/copy_procedures.h"
+#include "ui/window/click_label.h"
+#include "ui/window/up_down.h"
 
 namespace orvix {
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "../window/ctrl_rig.h"
-#include "params/channel_names.h"
-#include "presets/FrmEditLabel.h"
-#include "window/click_label.h"
+#include "ui/params/channel_names.h"
+#include "ui/presets/FrmEditLabel.h"
+#include "ui/window/click_label.h"
 
 namespace orvix {
 namespace {

@@ -18,14 +18,14 @@
 #include <string>
 
 #include "../window/ctrl_rig.h"
-#include "params/dev_flags.h"
-#include "presets/FrmEditLabel.h"
-#include "presets/FrmPassword.h"
-#include "presets/lock_state.h"
-#include "presets/password.h"
-#include "window/click_label.h"
-#include "window/lamp_shape.h"
-#include "window/line_shape.h"
+#include "core/params/dev_flags.h"
+#include "ui/presets/FrmEditLabel.h"
+#include "ui/presets/FrmPassword.h"
+#include "ui/presets/lock_state.h"
+#include "core/presets/password.h"
+#include "ui/window/click_label.h"
+#include "ui/window/lamp_shape.h"
+#include "ui/window/line_shape.h"
 
 namespace orvix {
 namespace {

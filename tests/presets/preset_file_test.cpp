@@ -30,12 +30,12 @@
 #include <vector>
 
 #include "../window/ctrl_rig.h"
-#include "common/qt_file_chooser.h"
-#include "params/dev_flags.h"
-#include "link/bus_scan.h"
-#include "link/device_reads.h"
-#include "presets/pc_presets.h"
-#include "presets/preset_file.h"
+#include "ui/common/qt_file_chooser.h"
+#include "core/params/dev_flags.h"
+#include "core/link/bus_scan.h"
+#include "core/link/device_reads.h"
+#include "ui/presets/pc_presets.h"
+#include "core/presets/preset_file.h"
 #include "support/fake_file_chooser.h"
 
 namespace orvix {

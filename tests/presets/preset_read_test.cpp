@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "../window/ctrl_rig.h"
-#include "common/twips.h"
-#include "presets/FrmRead.h"
-#include "presets/preset_read.h"
+#include "ui/common/twips.h"
+#include "ui/presets/FrmRead.h"
+#include "core/presets/preset_read.h"
 
 namespace orvix {
 namespace {

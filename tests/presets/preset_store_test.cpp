@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "../window/ctrl_rig.h"
-#include "common/twips.h"
-#include "presets/FrmStore.h"
-#include "presets/preset_store.h"
+#include "ui/common/twips.h"
+#include "ui/presets/FrmStore.h"
+#include "core/presets/preset_store.h"
 #include "support/paint_counter.h"
 
 namespace orvix {

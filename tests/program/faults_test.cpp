@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "link/exchange.h"
+#include "core/link/exchange.h"
 #include "program_rig.h"
 
 namespace orvix {

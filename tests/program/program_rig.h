@@ -29,17 +29,17 @@
 #include <string>
 #include <vector>
 
-#include "link/FrmSearchNet.h"
-#include "link/protocol.h"
+#include "ui/link/FrmSearchNet.h"
+#include "core/link/protocol.h"
 #include "sim/devsim_process.h"
-#include "startup/FrmSelect.h"
-#include "startup/program.h"
+#include "ui/startup/FrmSelect.h"
+#include "ui/startup/program.h"
 #include "startup/temp_folder.h"
 #include "support/fake_file_chooser.h"
 #include "support/frame_log.h"
 #include "support/scripted_prompter.h"
-#include "window/FrmCtrl.h"
-#include "window/control_windows.h"
+#include "ui/window/FrmCtrl.h"
+#include "ui/window/control_windows.h"
 
 namespace orvix::test {
 

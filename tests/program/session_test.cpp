@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "params/param_image.h"
-#include "presets/FrmCopyIn.h"
-#include "presets/FrmEditLabel.h"
-#include "presets/FrmPassword.h"
-#include "presets/FrmRead.h"
-#include "presets/FrmStore.h"
+#include "core/params/param_image.h"
+#include "ui/presets/FrmCopyIn.h"
+#include "ui/presets/FrmEditLabel.h"
+#include "ui/presets/FrmPassword.h"
+#include "ui/presets/FrmRead.h"
+#include "ui/presets/FrmStore.h"
 #include "program_rig.h"
 
 namespace orvix {

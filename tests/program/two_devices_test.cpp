@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/tables.h"
-#include "params/param_image.h"
+#include "core/common/tables.h"
+#include "core/params/param_image.h"
 #include "program_rig.h"
 
 namespace orvix {

@@ -1,6 +1,6 @@
 // TenDev.cfg and init.cfg: exact layout, files missing, short or longer than the record, values
 // no combo item offers, and folders where nothing can be written.
-#include "startup/config_files.h"
+#include "core/startup/config_files.h"
 
 #include <gtest/gtest.h>
 

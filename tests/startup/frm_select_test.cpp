@@ -1,7 +1,7 @@
 // The connection dialog driven through its real widgets: what it loads from and writes to its two
 // files, the link-type and single-ID rules, the widths per kind, the duplicate check, and the
 // exit question on every close but ">>".
-#include "startup/FrmSelect.h"
+#include "ui/startup/FrmSelect.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "common/twips.h"
-#include "common/types.h"
+#include "ui/common/twips.h"
+#include "core/common/types.h"
 #include "sim/sim_bus.h"
-#include "startup/app.h"
+#include "core/startup/app.h"
 #include "startup/temp_folder.h"
 #include "support/fake_platform.h"
 

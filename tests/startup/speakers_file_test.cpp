@@ -1,6 +1,6 @@
 // Speakers.cfg: records at 128-byte steps of which 22 bytes are read, files cut short, missing or
 // unreadable, and listed records whose Id names no device.
-#include "link/speakers_file.h"
+#include "core/link/speakers_file.h"
 
 #include <gtest/gtest.h>
 

@@ -17,14 +17,14 @@
 #include <string>
 #include <vector>
 
-#include "link/speakers_file.h"
+#include "core/link/speakers_file.h"
 #include "sim/sim_bus.h"
-#include "startup/FrmSelect.h"
-#include "startup/config_files.h"
-#include "startup/exit_request.h"
-#include "startup/main_load.h"
-#include "startup/program.h"
-#include "startup/resolution.h"
+#include "ui/startup/FrmSelect.h"
+#include "core/startup/config_files.h"
+#include "core/startup/exit_request.h"
+#include "core/startup/main_load.h"
+#include "ui/startup/program.h"
+#include "core/startup/resolution.h"
 #include "startup/temp_folder.h"
 #include "support/fake_platform.h"
 

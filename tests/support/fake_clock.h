@@ -1,7 +1,7 @@
 // A monotonic clock that moves only when a test or the fake port moves it.
 #pragma once
 
-#include "common/platform.h"
+#include "core/common/platform.h"
 
 namespace orvix::test {
 

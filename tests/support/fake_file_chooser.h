@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/file_chooser.h"
+#include "core/common/file_chooser.h"
 
 namespace orvix::test {
 

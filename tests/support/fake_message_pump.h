@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "common/platform.h"
+#include "core/common/platform.h"
 
 namespace orvix::test {
 

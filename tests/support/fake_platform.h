@@ -2,7 +2,7 @@
 // scripted prompter, a recording program end and a message pump a test can hook into.
 #pragma once
 
-#include "link/exchange.h"
+#include "core/link/exchange.h"
 #include "sim/sim_bus.h"
 #include "support/fake_clock.h"
 #include "support/fake_message_pump.h"

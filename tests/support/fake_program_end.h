@@ -1,7 +1,7 @@
 // Records that the program would have ended; the code under test checks Ended() and stops.
 #pragma once
 
-#include "common/platform.h"
+#include "core/common/platform.h"
 
 namespace orvix::test {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "common/platform.h"
+#include "core/common/platform.h"
 #include "sim/sim_bus.h"
 #include "support/fake_clock.h"
 

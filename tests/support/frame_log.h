@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "link/protocol.h"
+#include "core/link/protocol.h"
 
 namespace orvix::test {
 

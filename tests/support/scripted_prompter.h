@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/platform.h"
+#include "core/common/platform.h"
 
 namespace orvix::test {
 

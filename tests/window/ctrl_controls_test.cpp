@@ -13,13 +13,13 @@
 #include <functional>
 #include <memory>
 
-#include "params/param_indexes.h"
-#include "window/band_marker.h"
-#include "window/click_label.h"
-#include "window/graph_picture.h"
-#include "window/lamp_shape.h"
-#include "window/line_shape.h"
-#include "window/up_down.h"
+#include "core/params/param_indexes.h"
+#include "ui/window/band_marker.h"
+#include "ui/window/click_label.h"
+#include "ui/window/graph_picture.h"
+#include "ui/window/lamp_shape.h"
+#include "ui/window/line_shape.h"
+#include "ui/window/up_down.h"
 #include "ctrl_rig.h"
 
 namespace orvix {

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "common/qt_controls.h"
-#include "common/tables.h"
+#include "ui/common/qt_controls.h"
+#include "core/common/tables.h"
 #include "ctrl_rig.h"
-#include "window/click_label.h"
-#include "window/up_down.h"
+#include "ui/window/click_label.h"
+#include "ui/window/up_down.h"
 
 namespace orvix {
 namespace {

@@ -6,8 +6,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "window/click_label.h"
-#include "window/ctrl_state.h"
+#include "ui/window/click_label.h"
+#include "core/window/ctrl_state.h"
 #include "ctrl_rig.h"
 
 namespace orvix {

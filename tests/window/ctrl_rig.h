@@ -16,11 +16,11 @@
 #include <utility>
 #include <vector>
 
-#include "startup/app.h"
+#include "core/startup/app.h"
 #include "support/fake_platform.h"
-#include "window/FrmCtrl.h"
-#include "window/control_windows.h"
-#include "window/device_list_view.h"
+#include "ui/window/FrmCtrl.h"
+#include "ui/window/control_windows.h"
+#include "core/window/device_list_view.h"
 
 namespace orvix::test {
 

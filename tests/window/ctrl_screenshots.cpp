@@ -13,14 +13,14 @@
 #include <QTabWidget>
 #include <cstdio>
 
-#include "common/tables.h"
-#include "presets/FrmCopyIn.h"
-#include "presets/FrmPassword.h"
-#include "startup/FrmSelect.h"
-#include "startup/app.h"
+#include "core/common/tables.h"
+#include "ui/presets/FrmCopyIn.h"
+#include "ui/presets/FrmPassword.h"
+#include "ui/startup/FrmSelect.h"
+#include "core/startup/app.h"
 #include "support/fake_platform.h"
-#include "window/FrmCtrl.h"
-#include "window/control_windows.h"
+#include "ui/window/FrmCtrl.h"
+#include "ui/window/control_windows.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "common/tables.h"
-#include "window/curve_store.h"
-#include "window/graph_plot.h"
-#include "window/response_curves.h"
+#include "core/common/tables.h"
+#include "core/window/curve_store.h"
+#include "core/window/graph_plot.h"
+#include "core/window/response_curves.h"
 
 namespace orvix {
 namespace {

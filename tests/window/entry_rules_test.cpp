@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "window/entry_rules.h"
+#include "core/window/entry_rules.h"
 
 namespace orvix::entry {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "window/graph_picture.h"
+#include "ui/window/graph_picture.h"
 
 namespace orvix {
 namespace {

@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <string>
 
-#include "common/qt_controls.h"
+#include "ui/common/qt_controls.h"
 #include "ctrl_rig.h"
-#include "window/ctrl_handlers.h"
-#include "window/ctrl_texts.h"
-#include "window/graph_picture.h"
-#include "window/graph_procedures.h"
-#include "window/up_down.h"
+#include "ui/window/ctrl_handlers.h"
+#include "core/window/ctrl_texts.h"
+#include "ui/window/graph_picture.h"
+#include "ui/window/graph_procedures.h"
+#include "ui/window/up_down.h"
 
 namespace orvix {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ctrl_rig.h"
-#include "window/lamp_shape.h"
+#include "ui/window/lamp_shape.h"
 
 namespace orvix {
 namespace {

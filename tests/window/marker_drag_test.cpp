@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "common/qt_controls.h"
-#include "common/tables.h"
+#include "ui/common/qt_controls.h"
+#include "core/common/tables.h"
 #include "ctrl_rig.h"
-#include "params/block_procedures.h"
-#include "window/band_marker.h"
-#include "window/ctrl_handlers.h"
-#include "window/up_down.h"
+#include "ui/params/block_procedures.h"
+#include "ui/window/band_marker.h"
+#include "ui/window/ctrl_handlers.h"
+#include "ui/window/up_down.h"
 
 namespace orvix {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "window/meter_math.h"
+#include "core/window/meter_math.h"
 
 namespace orvix::meter {
 namespace {

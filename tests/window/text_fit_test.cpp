@@ -24,20 +24,20 @@
 #include <string>
 #include <vector>
 
-#include "common/qt_font.h"
-#include "common/tables.h"
-#include "link/FrmSearchNet.h"
-#include "presets/FrmCopyIn.h"
-#include "presets/FrmCopyOut.h"
-#include "presets/FrmEditLabel.h"
-#include "presets/FrmPassword.h"
-#include "presets/FrmRead.h"
-#include "presets/FrmStore.h"
-#include "startup/FrmSelect.h"
-#include "startup/MDIFrmMain.h"
-#include "startup/frmSplash.h"
+#include "ui/common/qt_font.h"
+#include "core/common/tables.h"
+#include "ui/link/FrmSearchNet.h"
+#include "ui/presets/FrmCopyIn.h"
+#include "ui/presets/FrmCopyOut.h"
+#include "ui/presets/FrmEditLabel.h"
+#include "ui/presets/FrmPassword.h"
+#include "ui/presets/FrmRead.h"
+#include "ui/presets/FrmStore.h"
+#include "ui/startup/FrmSelect.h"
+#include "ui/startup/MDIFrmMain.h"
+#include "ui/startup/frmSplash.h"
 #include "window/ctrl_rig.h"
-#include "window/toolbar_button.h"
+#include "ui/window/toolbar_button.h"
 
 namespace orvix {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "window/up_down.h"
+#include "ui/window/up_down.h"
 
 namespace orvix {
 namespace {

@@ -1,0 +1,257 @@
+#include "core/link/device_list.h"
+
+#include <chrono>
+#include <cstddef>
+#include <thread>
+#include <utility>
+
+#include "core/link/device_reads.h"
+
+namespace orvix {
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+void SleepThread(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+} // namespace
+
+std::string RowText(const std::string& name, DevSlot id) { return name + "  ID:" + std::to_string(id); }
+
+std::string UnconnectedRowText(DevSlot id) { return RowText(kUnconnectedName, id); }
+
+DeviceList::DeviceList(App& app, DeviceListWindow& window, Pause pause, CloseWindow closeWindow)
+    : app_(app),
+      window_(window),
+      pause_(pause ? std::move(pause) : Pause(SleepThread)),
+      closeWindow_(std::move(closeWindow)) {}
+
+void DeviceList::Load() {
+    app_.state.windows.OpenWindows = -1;
+    DeviceListState& dev = app_.state.devices;
+    for (int r = 0; r <= dev.LastFound && r < kDevCount; ++r) {
+        const DevSlot id = dev.FoundId.at(At(r));
+        if (IsDevSlot(id)) dev.GridRow.at(At(id)) = r;
+    }
+}
+
+bool DeviceList::NamePass(int rows) {
+    const DeviceListState& dev = app_.state.devices;
+    bool first = true;
+    for (int r = 0; r < rows && r < kDevCount; ++r) {
+        const DevSlot id = dev.FoundId.at(At(r));
+        if (!IsDevSlot(id)) continue;
+        // The pause keeps two devices' reads apart; after the last device it would only hold the
+        // end of the pass.
+        if (!first) pause_(kDevicePauseMs);
+        first = false;
+        if (ReadRow(r, id) == RowResult::Ended) return false;
+    }
+    return true;
+}
+
+// The 16 name registers. A request left unanswered, reported or silent, ends the read: RxBuffer
+// then holds some earlier reply, not this register.
+bool DeviceList::ReadName(DevSlot id, std::string& name) {
+    name.clear();
+    for (int c = 0; c < reg::kNameLength; ++c) {
+        const bool reported = app_.link.SendCommand(id, CmdReadRegister, ReadRegisterData(reg::RegDevName + c));
+        if (reported || !app_.link.Answered()) return false;
+        name.push_back(static_cast<char>(app_.state.link.RxBuffer[frame::kRegisterValue]));
+    }
+    return true;
+}
+
+DeviceList::RowResult DeviceList::ReadRow(int row, DevSlot id) {
+    DeviceListState& dev = app_.state.devices;
+    const bool demo = app_.state.link.DemoMode;
+    dev.DevName.at(At(id)).clear();
+    dev.GridRow.at(At(id)) = row;
+
+    RowResult result = RowResult::Filled;
+    std::string name = kDemoDeviceName;
+    if (!demo && !ReadName(id, name)) {
+        // A silent device reads nothing more, its image least of all: a dump it does not answer
+        // would end the program.
+        MarkUnconnected(id);
+        result = RowResult::Unconnected;
+    } else {
+        dev.DevName.at(At(id)) = name;
+        window_.SetRowText(row, RowText(name, id));
+        dev.DevOffline.at(At(id)) = false;
+        if (!demo) {
+            ReadDeviceImage(app_, id);
+            if (app_.io.programEnd.Ended()) return RowResult::Ended;
+            if (app_.state.link.PortFault) result = RowResult::PortFault;
+        }
+    }
+    window_.RepaintGrid();
+    return result;
+}
+
+std::optional<WindowIndex> DeviceList::PrepareWindow(int row) {
+    const std::optional<WindowIndex> slot = Open(row);
+    if (!slot) {
+        window_.HideLoadingLabel();
+        window_.SetBusyPointer(false);
+    }
+    return slot;
+}
+
+std::optional<WindowIndex> DeviceList::Open(int row) {
+    DeviceListState& dev = app_.state.devices;
+    if (row < 0 || row > dev.LastFound || row >= kDevCount) return std::nullopt;
+    // The row's own device, whatever the record at that index holds: with a single demo device
+    // the listed record is not the one at its ID.
+    const DevSlot id = dev.FoundId.at(At(row));
+    if (!IsDevSlot(id)) return std::nullopt;
+
+    if (dev.DevOffline.at(At(id)) && !Reconnect(row, id)) return std::nullopt;
+    if (!dev.DevChecked.at(At(id)) && !CheckPresence(id)) return std::nullopt;
+    const std::optional<WindowIndex> w = TakeSlot(id);
+    if (!w) return std::nullopt;
+
+    window_.SetBusyPointer(true);
+    window_.ShowLoadingLabel();
+    reserved_ = *w;
+    const int reportedBefore = reportedFailures_;
+    const bool read = ReadDeviceSetup(app_, id);
+    reserved_ = -1;
+    window_.SetBusyPointer(false);
+    if (read) return w;
+
+    Release(*w);
+    MarkUnconnected(id);
+    if (reportedFailures_ == reportedBefore) ShowMessage(kUnconnectedText, kCommFailureTitle);
+    return std::nullopt;
+}
+
+bool DeviceList::Reconnect(int row, DevSlot id) {
+    const MsgAnswer answer =
+        app_.io.prompter.Show(kConnectQuestion, kConnectTitle, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes);
+    if (answer != MsgAnswer::Yes) return false;
+    // A demo device has no port behind it and is always there: it reconnects at once.
+    const bool demo = app_.state.link.DemoMode;
+    if (!demo && !ReopenPort()) return false;  // a port error ends the opening without a message
+
+    SpeakerRecord& rec = app_.state.devices.SpkRec.at(At(id));
+    if (!demo && !app_.link.ProbeDevice(id, CmdProbe)) {
+        rec.Present = 0;
+        ShowMessage(kUnconnectedText, kCommFailureTitle);
+        return false;
+    }
+    rec.Present = 1;
+    const int reportedBefore = reportedFailures_;
+    const RowResult read = ReadRow(row, id);
+    if (read != RowResult::Ended) pause_(kDevicePauseMs);  // before the device's further reads
+    switch (read) {
+    case RowResult::Filled: return true;
+    case RowResult::Unconnected:
+        if (reportedFailures_ == reportedBefore) ShowMessage(kUnconnectedText, kCommFailureTitle);
+        return false;
+    case RowResult::PortFault:
+    case RowResult::Ended: break;
+    }
+    return false;
+}
+
+// The link's own opening would change LinkOpen and PortOpenOk; the reconnect leaves them alone.
+bool DeviceList::ReopenPort() {
+    SerialPort& port = app_.link.Port();
+    const int commPort = app_.state.select.InitCfg.CommPort;
+    if (port.IsOpen()) port.Close();
+    if (!port.Open(commPort)) return false;
+    port.Close();
+    if (!port.SetBufferSize(kFrameSize)) return false;
+    return port.Open(commPort);
+}
+
+// Any check that was made and did not find the device refuses the opening and leaves the device
+// unchecked, so that the next double click checks again. A check that a guard of the link skipped
+// (demo mode, checks switched off) leaves it checked, and the opening goes on.
+bool DeviceList::CheckPresence(DevSlot id) {
+    window_.ShowLoadingLabel();
+    bool& checked = app_.state.devices.DevChecked.at(At(id));
+    checked = true;
+    if (app_.link.CheckDevice(id, CmdProbe)) return true;
+    if (app_.state.link.PortFault) {
+        checked = false;  // a port error: no message
+        return false;
+    }
+    if (app_.link.Answered()) {
+        checked = false;  // a wrong answer, which the check itself does not report
+        ShowMessage(kUnconnectedText, kCommFailureTitle);
+        return false;
+    }
+    return checked;  // the time-out cleared it and showed its message
+}
+
+std::optional<WindowIndex> DeviceList::TakeSlot(DevSlot id) {
+    WindowTable& t = app_.state.windows;
+    t.OpenWindows += 1;
+    if (t.OpenWindows > kWindowCount - 1) {
+        t.OpenWindows = kWindowCount - 1;
+        ShowMessage(kWindowLimitText, kWindowLimitTitle);
+        return std::nullopt;
+    }
+    for (const WinTabEntry& e : t.WinTab) {
+        if (e.InUse && e.DevSlot == id) {
+            ShowMessage(kAlreadyOpenText, kAlreadyOpenTitle);
+            t.OpenWindows -= 1;
+            return std::nullopt;
+        }
+    }
+    for (int w = 0; w < kWindowCount; ++w) {
+        WinTabEntry& e = t.WinTab.at(At(w));
+        if (e.InUse) continue;
+        e.InUse = true;
+        e.DevSlot = id;
+        e.WinIndex = w;
+        t.NewWindowIndex = w;
+        return w;
+    }
+    t.OpenWindows -= 1;  // the count and the table disagree: there is no slot to give
+    return std::nullopt;
+}
+
+void DeviceList::Release(WindowIndex w) {
+    WindowTable& t = app_.state.windows;
+    if (!WindowTable::IsSlot(w) || !t.WinTab.at(At(w)).InUse) return;
+    t.WinTab.at(At(w)).InUse = false;
+    t.OpenWindows -= 1;
+}
+
+void DeviceList::WindowShown(WindowIndex w, bool shown) {
+    if (shown) return;
+    Release(w);
+    window_.HideLoadingLabel();
+    window_.SetBusyPointer(false);
+}
+
+void DeviceList::MarkUnconnected(DevSlot id) {
+    const DeviceListState& dev = app_.state.devices;
+    const int row = dev.GridRow.at(At(id));
+    // Only the device's own row: an ID the list does not show has none.
+    if (row >= 0 && row <= dev.LastFound && row < kDevCount && dev.FoundId.at(At(row)) == id)
+        window_.SetRowText(row, UnconnectedRowText(id));
+    app_.state.devices.DevOffline.at(At(id)) = true;
+}
+
+void DeviceList::ShowDeviceUnconnected(DevSlot id) {
+    ++reportedFailures_;
+    if (IsDevSlot(id)) MarkUnconnected(id);
+}
+
+// A slot that an opening has only reserved holds no window yet; the opening releases it itself.
+void DeviceList::CloseWindowOfDevice(DevSlot id) {
+    const WindowTable& t = app_.state.windows;
+    if (WindowTable::IsSlot(reserved_) && t.WinTab.at(At(reserved_)).DevSlot == id) return;
+    if (closeWindow_) closeWindow_(id);
+}
+
+void DeviceList::ShowMessage(const char* text, const std::string& title) {
+    app_.io.prompter.Show(text, title, MsgIcon::Exclamation, MsgButtons::Ok, MsgAnswer::Ok);
+}
+
+} // namespace orvix

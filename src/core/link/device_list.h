@@ -1,0 +1,99 @@
+// The device list's procedures: the name pass that reads each listed device's name and parameter
+// image, and the opening of a device up to the slot its control window will take. The list window
+// (FrmSearchNet) owns one DeviceList and shows what it writes.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/link/exchange.h"
+#include "core/startup/app.h"
+#include "core/window/device_list_view.h"
+
+namespace orvix {
+
+inline constexpr const char* kDemoDeviceName = "  Device Demo   ";
+inline constexpr const char* kUnconnectedName = " Unconnected    ";
+inline constexpr int kNamePassDelayMs = 1000;
+inline constexpr int kDevicePauseMs = 50;  // between two devices' reads, and after a reconnected row
+
+inline constexpr const char* kConnectQuestion = "Do you want connect this device, are you sure ? ";
+inline constexpr const char* kConnectTitle = "Connect device";
+inline constexpr const char* kUnconnectedText = "Device unconnected";
+inline constexpr const char* kWindowLimitText = "Out of memory: max number of window open is 32";
+inline constexpr const char* kWindowLimitTitle = "Out of memory";
+inline constexpr const char* kAlreadyOpenText = "The window is already open";
+inline constexpr const char* kAlreadyOpenTitle = "Speakers Edit";
+
+// A row's text: name & "  ID:" & id in decimal.
+std::string RowText(const std::string& name, DevSlot id);
+// The row of a device that was dropped: " Unconnected    " & "  ID:" & id.
+std::string UnconnectedRowText(DevSlot id);
+
+// The list window as its procedures write it.
+class DeviceListWindow : public DeviceListView {
+public:
+    virtual void RepaintGrid() = 0;
+    // Shows "Please wait, Loading controls ......" and repaints it.
+    virtual void ShowLoadingLabel() = 0;
+    // The arrow-and-hourglass pointer on the list, or the default one.
+    virtual void SetBusyPointer(bool busy) = 0;
+};
+
+// Also the link's failure sink: a reported failure writes the device's row here and closes the
+// device's loaded control window through `closeWindow`.
+class DeviceList final : public LinkFailureSink {
+public:
+    using Pause = std::function<void(int milliseconds)>;
+    using CloseWindow = std::function<void(DevSlot)>;
+
+    // An empty `pause` sleeps the thread.
+    DeviceList(App& app, DeviceListWindow& window, Pause pause, CloseWindow closeWindow);
+
+    // The list's load: no control window counted yet, and every listed device knows its row, so
+    // that a failure before the first name pass writes the right row.
+    void Load();
+
+    // One name pass over rows 0..rows-1. A device that does not answer a name read gets the
+    // unconnected row and is skipped; the pass always goes on to the end. False when the program
+    // ended during it.
+    bool NamePass(int rows);
+
+    // The opening of the device of `row` up to a reserved slot whose device setup has been read:
+    // reconnection of a dropped device, the presence check before its first window, the window
+    // limit and the one-window-per-device rule. Returns the slot to show, or nothing (refused or
+    // failed, the list back to its idle look and the window table as it was).
+    std::optional<WindowIndex> PrepareWindow(int row);
+    // The window of the reserved slot `w` was shown, or could not be: then the slot is released.
+    void WindowShown(WindowIndex w, bool shown);
+
+    void ShowDeviceUnconnected(DevSlot id) override;
+    void CloseWindowOfDevice(DevSlot id) override;
+
+private:
+    enum class RowResult { Filled, Unconnected, PortFault, Ended };
+
+    RowResult ReadRow(int row, DevSlot id);
+    bool ReadName(DevSlot id, std::string& name);
+    std::optional<WindowIndex> Open(int row);
+    bool Reconnect(int row, DevSlot id);
+    bool ReopenPort();
+    bool CheckPresence(DevSlot id);
+    std::optional<WindowIndex> TakeSlot(DevSlot id);
+    void Release(WindowIndex w);
+    void MarkUnconnected(DevSlot id);
+    void ShowMessage(const char* text, const std::string& title);
+
+    App& app_;
+    DeviceListWindow& window_;
+    Pause pause_;
+    CloseWindow closeWindow_;
+    // The slot an opening has reserved and not yet handed to a window, or -1.
+    WindowIndex reserved_ = -1;
+    // Failures the link has reported (each with its message); an opening compares it to know
+    // whether its own failure was shown.
+    int reportedFailures_ = 0;
+};
+
+} // namespace orvix

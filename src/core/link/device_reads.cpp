@@ -1,0 +1,137 @@
+#include "core/link/device_reads.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "core/common/tables.h"
+#include "core/link/demo_password.h"
+#include "core/params/dev_flags.h"
+
+namespace orvix {
+
+namespace {
+
+constexpr const char* kFactoryPresetName = "Factory Preset";
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// One register request. False when it was not answered, reported or not: RxBuffer then holds no
+// value of this register, so nothing may be taken from it.
+bool ReadRegister(App& app, DevSlot id, int address, std::uint8_t& value) {
+    const bool reported = app.link.SendCommand(id, CmdReadRegister, ReadRegisterData(address));
+    if (reported || !app.link.Answered()) return false;
+    value = app.state.link.RxBuffer[frame::kRegisterValue];
+    return true;
+}
+
+void StoreFlagsByte(App& app, DevSlot id, std::uint8_t b) {
+    DevRec& rec = app.state.params.DevRec.at(At(id));
+    app.state.params.DevImage.at(At(id)).RegMirror(reg::RegFlags) = b;
+    StoreFlags(rec, SplitDevFlags(b));
+}
+
+void StoreMuteByte(App& app, DevSlot id, std::uint8_t b) {
+    app.state.params.DevImage.at(At(id)).RegMirror(reg::RegMuteMask) = b;
+    app.state.params.DevRec.at(At(id)).Mute = SplitMuteMask(b);
+}
+
+// An unused slot shows the empty name, in the record and in its name registers' mirror.
+void StoreEmptyPresetName(App& app, DevSlot id, PresetSlot p) {
+    DevImage& image = app.state.params.DevImage.at(At(id));
+    std::string name;
+    for (int c = 0; c < reg::kNameLength; ++c) {
+        const std::string_view ch = EmptyName.at(At(c));
+        name += ch;
+        image.RegMirror(reg::RegPresetName + reg::kNameLength * p + c) = static_cast<std::uint8_t>(ch.at(0));
+    }
+    app.state.params.DevRec.at(At(id)).PresetName.at(At(p)) = name;
+}
+
+// Sixteen name registers from `first`, one character each, codes kept as read (0 included). The
+// name is stored only when all sixteen were answered, so a failed read leaves the old one.
+bool ReadName(App& app, DevSlot id, int first, std::string& name) {
+    DevImage& image = app.state.params.DevImage.at(At(id));
+    std::string read;
+    for (int c = 0; c < reg::kNameLength; ++c) {
+        std::uint8_t b = 0;
+        if (!ReadRegister(app, id, first + c, b)) return false;
+        read.push_back(static_cast<char>(b));
+        image.RegMirror(first + c) = b;
+    }
+    name = read;
+    return true;
+}
+
+} // namespace
+
+bool ReadDeviceImage(App& app, DevSlot id) {
+    LinkState& link = app.state.link;
+    if (link.DemoMode || !IsDevSlot(id)) return false;
+    const int commPort = app.state.select.InitCfg.CommPort;
+
+    bool read = false;
+    if (app.link.SetPortBuffers(commPort, kBlockSize)) {
+        const DataBytes running{kRunningSettings, 0, 0, 0, 0, 0, 0, 0};
+        read = app.link.ReadMemoryBlock(id, CmdReadBlock, running) && app.link.Answered();
+        if (app.io.programEnd.Ended()) return false;  // the dump timed out: nothing more happens
+        if (read) {
+            app.state.params.DevImage.at(At(id)).SetDeviceMemory(
+                std::span<const std::uint8_t>(link.RxBuffer.data(), kBlockSize));
+        }
+    } else {
+        link.PortFault = true;
+    }
+    // Every other exchange expects 13-byte buffers, so they come back whatever happened above.
+    if (!app.link.SetPortBuffers(commPort, kFrameSize)) link.PortFault = true;
+    return read;
+}
+
+bool ReadDeviceSetup(App& app, DevSlot id) {
+    if (!IsDevSlot(id)) return false;
+    if (app.state.link.DemoMode) {
+        SetDemoSetup(app, id);
+        return true;
+    }
+    DevRec& rec = app.state.params.DevRec.at(At(id));
+    std::uint8_t b = 0;
+
+    if (!ReadRegister(app, id, reg::RegFlags, b)) return false;
+    StoreFlagsByte(app, id, b);
+    app.state.SavedSource.at(At(id)) = rec.InputSource ? 1 : 0;
+
+    if (!ReadRegister(app, id, reg::RegMuteMask, b)) return false;
+    StoreMuteByte(app, id, b);
+
+    for (int i = 0; i < reg::kPasswordLength; ++i) {
+        if (!ReadRegister(app, id, reg::RegPassword + i, b)) return false;
+        rec.Pwd.at(At(i)) = b;
+    }
+    for (int p = 0; p < kPresetCount; ++p) {
+        if (!ReadRegister(app, id, reg::RegSlotMarker + p, b)) return false;
+        rec.PresetUsed.at(At(p)) = b;
+    }
+    for (int p = 0; p < kPresetCount; ++p) {
+        if (rec.PresetUsed.at(At(p)) == reg::SlotMarker) {
+            if (!ReadName(app, id, reg::RegPresetName + reg::kNameLength * p, rec.PresetName.at(At(p))))
+                return false;
+        } else {
+            StoreEmptyPresetName(app, id, p);
+        }
+    }
+    return ReadName(app, id, reg::RegCurrentPresetName, rec.CurrentPresetName);
+}
+
+void SetDemoSetup(App& app, DevSlot id) {
+    if (!IsDevSlot(id)) return;
+    DevRec& rec = app.state.params.DevRec.at(At(id));
+    StoreFlagsByte(app, id, kDemoFlags);
+    StoreMuteByte(app, id, 0);
+    rec.Pwd = DemoPasswordFromEnvironment();
+    for (int p = 0; p < kPresetCount; ++p) rec.PresetUsed.at(At(p)) = 0;
+    for (int p = 0; p < kPresetCount; ++p) StoreEmptyPresetName(app, id, p);
+    rec.CurrentPresetName = kFactoryPresetName;
+}
+
+} // namespace orvix

@@ -1,0 +1,240 @@
+#include "core/link/exchange.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace orvix {
+
+namespace {
+
+// Marks an exchange as running for as long as the routine runs, whichever way it leaves.
+class ExchangeScope {
+public:
+    explicit ExchangeScope(LinkState& s) : s_(s) { s_.ExchangeInProgress = true; }
+    ~ExchangeScope() { s_.ExchangeInProgress = false; }
+    ExchangeScope(const ExchangeScope&) = delete;
+    ExchangeScope& operator=(const ExchangeScope&) = delete;
+
+private:
+    LinkState& s_;
+};
+
+// The probe and the presence check send only d1..d6.
+DataBytes ProbeData(const DataBytes& d) { return DataBytes{d[0], d[1], d[2], d[3], d[4], d[5], 0, 0}; }
+
+} // namespace
+
+void Link::OpenComPort(int commPort) {
+    if (io_.port.IsOpen()) io_.port.Close();
+    const bool opened = commPort >= 1 && commPort <= kMaxDevId && io_.port.Open(commPort);
+    s_.PortOpenOk = opened;
+    s_.LinkOpen = opened;
+}
+
+bool Link::SetPortBuffers(int commPort, int bytes) {
+    if (io_.port.IsOpen()) io_.port.Close();
+    if (!io_.port.SetBufferSize(bytes)) return false;
+    return commPort >= 1 && commPort <= kMaxDevId && io_.port.Open(commPort);
+}
+
+// Bytes of an earlier late or incomplete answer must not count towards this request's answer, so
+// whatever is waiting goes before every write, retries included.
+bool Link::WriteRequest() {
+    if (!io_.port.Discard()) return false;
+    return io_.port.Write(s_.TxFrame);
+}
+
+// Each pass tests the time first, then the bytes waiting: an answer completed in the pass in which
+// the time runs out is not taken.
+Link::Wait Link::AwaitBytes(int wanted, double timeout) {
+    s_.TxStart = io_.clock.Now();
+    for (;;) {
+        s_.TxElapsed = io_.clock.Now() - s_.TxStart;
+        if (s_.TxElapsed > timeout) return Wait::TimeOut;
+        const int waiting = io_.port.BytesWaiting(wanted);
+        if (waiting < 0) return Wait::PortError;
+        if (waiting >= wanted) return Wait::Answer;
+    }
+}
+
+bool Link::TakeAnswer(int bytes) {
+    s_.CommInput.clear();
+    if (!io_.port.Read(bytes, s_.CommInput)) return false;
+    const std::size_t n = std::min<std::size_t>(s_.CommInput.size(), static_cast<std::size_t>(bytes));
+    if (n < static_cast<std::size_t>(bytes)) return false;  // the port gave less than it counted
+    std::copy_n(s_.CommInput.begin(), n, s_.RxBuffer.begin());
+    if (!io_.port.Discard()) return false;
+    s_.Answered = true;
+    return true;
+}
+
+void Link::ReportFinalFailure(int id) {
+    io_.prompter.Show(kCommFailureText, kCommFailureTitle, MsgIcon::Exclamation, MsgButtons::Ok, MsgAnswer::Ok);
+    // The failed request's own device is marked unconnected, never the device of another window.
+    if (!IsDevSlot(id)) return;
+    if (sink_) sink_->ShowDeviceUnconnected(id);
+    devices_.DevOffline.at(static_cast<std::size_t>(id)) = true;
+    if (sink_) sink_->CloseWindowOfDevice(id);
+}
+
+bool Link::SendCommand(int id, std::uint8_t cmd, const DataBytes& d) {
+    s_.Answered = false;
+    s_.PortFault = false;
+    if (s_.DemoMode || !s_.LinkOpen || s_.ApplyAllBusy) return false;
+    if (s_.ExchangeInProgress) return false;  // a nested request would take the other's answer
+    ExchangeScope scope(s_);
+
+    s_.LinkIdle = false;
+    s_.TxFrame = BuildFrame(id, cmd, d);
+    for (int attempt = 0;; ++attempt) {
+        if (!WriteRequest()) {
+            s_.PortFault = true;
+            break;
+        }
+        if (AwaitsNoAnswer(cmd)) {
+            s_.LinkIdle = true;
+            return false;
+        }
+        const Wait wait = AwaitBytes(kFrameSize, kSendCommandTimeout);
+        if (wait == Wait::Answer) {
+            if (!TakeAnswer(kFrameSize)) {
+                s_.PortFault = true;
+                break;
+            }
+            s_.LinkIdle = true;
+            return false;
+        }
+        if (wait == Wait::PortError) {
+            s_.PortFault = true;
+            break;
+        }
+        if (attempt >= kSendCommandRetries) break;
+    }
+
+    // Final failure. While it is reported LinkIdle stays False, which keeps the meter poll quiet.
+    bool reported = false;
+    if (s_.ShowCommErrors) {
+        ReportFinalFailure(id);
+        reported = true;
+    }
+    s_.LinkIdle = true;
+    return reported;
+}
+
+bool Link::ReadMemoryBlock(int id, std::uint8_t cmd, const DataBytes& d) {
+    s_.Answered = false;
+    s_.PortFault = false;
+    if (s_.DemoMode || s_.ApplyAllBusy || !s_.LinkOpen) return false;
+    if (s_.ExchangeInProgress) return false;
+    ExchangeScope scope(s_);
+
+    s_.TxFrame = BuildFrame(id, cmd, d);
+    for (int attempt = 0;; ++attempt) {
+        if (!WriteRequest()) {
+            s_.PortFault = true;
+            return false;
+        }
+        const Wait wait = AwaitBytes(kBlockSize, kReadBlockTimeout);
+        if (wait == Wait::Answer) {
+            if (TakeAnswer(kBlockSize)) return true;
+            s_.PortFault = true;
+            return false;
+        }
+        if (wait == Wait::PortError) {
+            s_.PortFault = true;
+            return false;
+        }
+        if (attempt >= kReadBlockRetries) {
+            io_.prompter.Show("Time out", kAppTitle, MsgIcon::Exclamation, MsgButtons::Ok, MsgAnswer::Ok);
+            io_.programEnd.EndNow();
+            return false;
+        }
+    }
+}
+
+bool Link::ProbeDevice(int id, std::uint8_t cmd, const DataBytes& d) {
+    s_.Answered = false;
+    s_.PortFault = false;
+    if (s_.DemoMode || s_.ApplyAllBusy || !s_.LinkOpen) return false;
+    if (s_.ExchangeInProgress) return false;
+    ExchangeScope scope(s_);
+
+    s_.TxFrame = BuildFrame(id, cmd, ProbeData(d));
+    if (!WriteRequest()) {
+        s_.PortFault = true;
+        return false;
+    }
+    s_.TimedOut = false;
+    const double probeStart = io_.clock.Now();
+    for (;;) {
+        // Timers may run meanwhile; they see ExchangeInProgress and send nothing.
+        io_.pump.PumpWithoutUserInput();
+        if (io_.clock.Now() - probeStart >= kProbeTimeout) SerialTimer_Timer();
+        if (s_.TimedOut) return false;
+        const int waiting = io_.port.BytesWaiting(kFrameSize);
+        if (waiting < 0) {
+            s_.PortFault = true;
+            return false;
+        }
+        if (waiting >= kFrameSize) {
+            if (!TakeAnswer(kFrameSize)) {
+                s_.PortFault = true;
+                return false;
+            }
+            return s_.RxBuffer[frame::kProbeResult] == kProbePresent;
+        }
+    }
+}
+
+bool Link::CheckDevice(int id, std::uint8_t cmd, const DataBytes& d) {
+    s_.Answered = false;
+    s_.PortFault = false;
+    if (s_.DemoMode || !s_.LinkOpen || s_.ApplyAllBusy) return false;
+    if (!IsDevSlot(id) || !devices_.DevChecked.at(static_cast<std::size_t>(id))) return false;
+    if (s_.SkipDeviceCheck) return false;
+    if (s_.ExchangeInProgress) return false;
+    ExchangeScope scope(s_);
+
+    s_.LinkIdle = false;
+    s_.TxFrame = BuildFrame(id, cmd, ProbeData(d));
+    bool result = false;
+    for (int attempt = 0;; ++attempt) {
+        if (!WriteRequest()) {
+            s_.PortFault = true;
+            break;
+        }
+        const Wait wait = AwaitBytes(kFrameSize, kCheckDeviceTimeout);
+        if (wait == Wait::Answer) {
+            if (TakeAnswer(kFrameSize))
+                result = s_.RxBuffer[frame::kProbeResult] == kProbePresent;
+            else
+                s_.PortFault = true;
+            break;
+        }
+        if (wait == Wait::PortError) {
+            s_.PortFault = true;
+            break;
+        }
+        if (attempt >= kCheckDeviceRetries) {
+            io_.prompter.Show("Time-Out: Communication problem with device ID:" + std::to_string(id), kAppTitle,
+                              MsgIcon::Exclamation, MsgButtons::Ok, MsgAnswer::Ok);
+            devices_.DevChecked.at(static_cast<std::size_t>(id)) = false;
+            break;
+        }
+    }
+    s_.LinkIdle = true;
+    return result;
+}
+
+void PutLongBE(std::array<std::uint8_t, 31>& NumBytes, double x, int k) {
+    if (k < 0 || k > static_cast<int>(NumBytes.size()) - 4) return;
+    double v = std::nearbyint(x) / 16777216.0;  // the default rounding mode takes a half to even
+    for (int i = k; i < k + 4; ++i) {
+        const double whole = std::floor(v);
+        NumBytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(static_cast<std::int64_t>(whole) & 255);
+        v = (v - whole) * 256.0;
+    }
+}
+
+} // namespace orvix

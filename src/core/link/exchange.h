@@ -1,0 +1,94 @@
+// The exchange routines: the only code that uses the serial port. One request is outstanding at a
+// time; each routine writes a RequestFrame and polls for its answer with its own time-out.
+#pragma once
+
+#include "core/common/platform.h"
+#include "core/common/types.h"
+#include "core/link/device_list_state.h"
+#include "core/link/link_state.h"
+#include "core/link/protocol.h"
+
+namespace orvix {
+
+// Time-outs in seconds on the monotonic clock; a wait ends when more than this has passed.
+inline constexpr double kSendCommandTimeout = 9.504;
+inline constexpr double kReadBlockTimeout = 18.144;
+inline constexpr double kCheckDeviceTimeout = 4.752;
+inline constexpr double kProbeTimeout = 0.2;
+inline constexpr int kSendCommandRetries = 4;    // written at most 5 times
+inline constexpr int kReadBlockRetries = 5;      // written at most 6 times
+inline constexpr int kCheckDeviceRetries = 1;    // written at most twice
+
+// What a reported final failure does to the windows: the device list and the control windows,
+// which implement it, act on the device of the failed request.
+class LinkFailureSink {
+public:
+    virtual ~LinkFailureSink() = default;
+    // The device's row of the device list, when it has one, reads " Unconnected    " & "  ID:" & id.
+    virtual void ShowDeviceUnconnected(DevSlot id) = 0;
+    // The loaded control window that shows the device, if any, closes through its own close path
+    // without its question.
+    virtual void CloseWindowOfDevice(DevSlot id) = 0;
+};
+
+struct LinkServices {
+    SerialPort& port;
+    Clock& clock;
+    Prompter& prompter;
+    ProgramEnd& programEnd;
+    MessagePump& pump;
+};
+
+inline constexpr const char* kCommFailureText =
+    " The system will be close the communication with this device";
+inline constexpr const char* kCommFailureTitle = "Communication problem";
+
+class Link {
+public:
+    Link(LinkState& state, DeviceListState& devices, LinkServices services)
+        : s_(state), devices_(devices), io_(services) {}
+
+    void SetFailureSink(LinkFailureSink* sink) { sink_ = sink; }
+    LinkState& State() { return s_; }
+    SerialPort& Port() { return io_.port; }
+
+    // Opens InitCfg.CommPort (0 = none); outcome in PortOpenOk and LinkOpen.
+    void OpenComPort(int commPort);
+    // Close, set the receive-buffer size and read length, open again (port number unchanged).
+    // False on a port error.
+    bool SetPortBuffers(int commPort, int bytes);
+
+    // True: the failure was reported. False: an answer was taken, or nothing was awaited, or a guard
+    // stopped it, or it failed silently; Answered() tells whether RxBuffer holds this request's answer.
+    bool SendCommand(int id, std::uint8_t cmd, const DataBytes& d = {});
+    // True when 432 bytes were received into RxBuffer; a device that stays silent ends the program.
+    bool ReadMemoryBlock(int id, std::uint8_t cmd, const DataBytes& d = {});
+    // True when an answer arrived whose byte 4 is 0xC3. Only d1..d6 travel; d7 and d8 are sent as 0.
+    bool ProbeDevice(int id, std::uint8_t cmd, const DataBytes& d = {});
+    bool CheckDevice(int id, std::uint8_t cmd, const DataBytes& d = {});
+    // The tick of the probe timer.
+    void SerialTimer_Timer() { s_.TimedOut = true; }
+
+    bool Answered() const { return s_.Answered; }
+    // False while a guard keeps every request off the wire (demo mode, the link closed, a fill
+    // without traffic).
+    bool SendsRequests() const { return !s_.DemoMode && s_.LinkOpen && !s_.ApplyAllBusy; }
+
+private:
+    bool WriteRequest();
+    enum class Wait { Answer, TimeOut, PortError };
+    Wait AwaitBytes(int wanted, double timeout);
+    bool TakeAnswer(int bytes);
+    void ReportFinalFailure(int id);
+
+    LinkState& s_;
+    DeviceListState& devices_;
+    LinkServices io_;
+    LinkFailureSink* sink_ = nullptr;
+};
+
+// Writes the whole number nearest to x (a half to even) as four bytes, most significant first,
+// into NumBytes[k..k+3]; k outside 0..27 writes nothing.
+void PutLongBE(std::array<std::uint8_t, 31>& NumBytes, double x, int k);
+
+} // namespace orvix

@@ -1,0 +1,108 @@
+// The frequency grid every response curve is computed and drawn on, the curves kept for each
+// control-window slot (one per filter block and one total per channel), and the graph view options
+// all windows share. A curve holds one value in dB per grid frequency, looked up by whole Hz.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+#include "core/common/tables.h"
+#include "core/common/types.h"
+#include "core/params/dev_rec.h"
+#include "core/params/param_indexes.h"
+
+namespace orvix {
+
+// 10..799 Hz in steps of 1, 820..19993 Hz in steps of 21, then 20000 Hz.
+inline constexpr int kGridPoints = 1705;
+inline constexpr int kGridFirstHz = 10;
+
+constexpr std::array<int, kGridPoints> MakeFrequencyGrid() {
+    std::array<int, kGridPoints> grid{};
+    std::size_t n = 0;
+    // A counter that advances by 1 after each point; above 799 it is raised by 20 before use.
+    for (int c = kGridFirstHz; c <= kMaxHz; ++c) {
+        if (c > 799 && c < kMaxHz) {
+            c += 20;
+            if (c > kMaxHz) c = kMaxHz;
+        }
+        if (n < grid.size()) grid[n] = c;
+        ++n;
+    }
+    return grid;
+}
+inline constexpr std::array<int, kGridPoints> FrequencyGrid = MakeFrequencyGrid();
+static_assert(FrequencyGrid[789] == 799 && FrequencyGrid[790] == 820 && FrequencyGrid.back() == kMaxHz);
+
+// The place of whole frequency hz on the grid; -1 for a frequency the grid does not hold.
+constexpr int GridPosition(int hz) {
+    if (hz >= kGridFirstHz && hz <= 799) return hz - kGridFirstHz;
+    if (hz >= 820 && hz <= 19993 && (hz - 820) % 21 == 0) return 790 + (hz - 820) / 21;
+    if (hz == kMaxHz) return kGridPoints - 1;
+    return -1;
+}
+static_assert([] {
+    for (std::size_t i = 0; i < FrequencyGrid.size(); ++i)
+        if (GridPosition(FrequencyGrid[i]) != static_cast<int>(i)) return false;
+    return GridPosition(800) == -1 && GridPosition(9) == -1;
+}());
+
+// One curve in dB, indexed by grid position. Only the grid is kept: a value for every whole Hz
+// would take twelve times the memory, about 12 MB more for each window.
+struct CurveRow : std::array<double, kGridPoints> {
+    // The value at whole frequency hz; 0 for a frequency off the grid.
+    double At(int hz) const {
+        const int i = GridPosition(hz);
+        return i < 0 ? 0.0 : (*this)[static_cast<std::size_t>(i)];
+    }
+};
+
+// Every curve of one window slot.
+struct WindowCurves {
+    std::array<CurveRow, kBandCount> CurvePeq{};
+    std::array<CurveRow, kShelfCount> CurveShelf{};
+    std::array<CurveRow, kCrossoverCount> CurveCrossover{};
+    std::array<CurveRow, kChannelCount> CurveChannel{};
+};
+
+// The curves of slots 0..10. A slot's curves are created, all zero, the first time anything asks
+// for them and are kept for the program's run, so a recalculation never allocates.
+class CurveStore {
+public:
+    // The curves of slot w; nullptr for a slot outside 0..10.
+    WindowCurves* Window(WindowIndex w);
+    // The curves of slot w as far as they exist: nullptr also for a slot never written.
+    const WindowCurves* Existing(WindowIndex w) const;
+
+private:
+    std::array<std::unique_ptr<WindowCurves>, kWindowCount> slots_;
+};
+
+// Overlays and view options, one set for all control windows.
+inline constexpr int kViewModeCount = 21;  // by OutputIndex, 0..5 used
+inline constexpr int kViewModeOutOnly = 0;
+inline constexpr int kViewModeWithInA = 1;
+inline constexpr int kViewModeWithInB = 2;
+
+struct GraphState {
+    CurveStore Curves;
+    // (graph channel, overlaid channel): 1 draws the second output's curve into the first's graph.
+    std::array<std::array<int, kChannelCount>, kChannelCount> ViewOut{};
+    // 0 "Out only", 1 "Out + InputA", 2 "Out + InputB".
+    std::array<int, kViewModeCount> ViewMode{};
+};
+
+// The block recalculations: each writes its block's curve at every grid frequency from the
+// decoded settings and then re-sums the channel's total from all of the channel's block curves.
+// Band b's bandwidth code is the one its up-down shows now (0..59); an index out of range, or a
+// code out of range, changes nothing.
+void RecalcBandCurve(WindowCurves& c, const DevRec& rec, BandIndex b, int bwCode);
+void RecalcShelfCurve(WindowCurves& c, const DevRec& rec, ShelfIndex s);
+void RecalcCrossoverCurve(WindowCurves& c, const DevRec& rec, CrossoverIndex x);
+
+// The total of channel ch at every grid frequency: In A bands 0..9 and shelves 0, 1; In B bands
+// 10..19 and shelves 2, 3; output o bands 20 + 4o..23 + 4o, shelf 4 + o, crossovers 2o and 2o + 1.
+void SumChannel(WindowCurves& c, ChannelIndex ch);
+
+} // namespace orvix

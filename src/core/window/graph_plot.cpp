@@ -1,0 +1,79 @@
+#include "core/window/graph_plot.h"
+
+#include <array>
+#include <cmath>
+
+namespace orvix {
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+double Stored(const WindowCurves* c, ChannelIndex ch, int f) {
+    return c ? c->CurveChannel[At(ch)].At(f) : 0.0;
+}
+
+constexpr auto kChannelColors = std::to_array<std::uint32_t>({
+    0x000000FF,  // In A: red
+    0x00FF0000,  // In B: blue
+    0x00FF00FF,  // Out 1: magenta
+    0x000000C0,  // Out 2: dark red
+    0x00C0C000,  // Out 3: teal
+    0x0000FF00,  // Out 4: green
+    0x00C00000,  // Out 5: dark blue
+    0x000080FF,  // Out 6: orange
+});
+static_assert(kChannelColors.size() == kChannelCount);
+
+} // namespace
+
+double LevelY(double levelDb) { return kZeroDbPx - kPxPerDb * levelDb; }
+
+int RoundPixel(double v) {
+    // Far outside any picture, yet safe to turn into an int.
+    constexpr double kFar = 1 << 20;
+    if (!(v > -kFar)) return -static_cast<int>(kFar);
+    if (!(v < kFar)) return static_cast<int>(kFar);
+    return static_cast<int>(std::nearbyint(v));  // the default rounding mode takes a half to even
+}
+
+GraphPoint PlotPosition(int f, double levelDb) {
+    const int hz = f < 0 ? 0 : f > kMaxHz ? kMaxHz : f;
+    return {RoundPixel(XPix()[At(hz)]), RoundPixel(LevelY(levelDb))};
+}
+
+double ChannelLevel(const GraphState& g, const DevRec& rec, WindowIndex w, ChannelIndex ch, int f) {
+    if (!IsChannelIndex(ch) || f < 0 || f > kMaxHz) return 0;
+    const WindowCurves* c = g.Curves.Existing(w);
+    double level = rec.MasterGain + rec.Gain[At(ch)] + Stored(c, ch, f);
+    // Added term by term, left to right: the input's gain first, then its curve.
+    switch (ViewModeOf(g, ch)) {
+    case kViewModeWithInA: level = level + rec.Gain[0] + Stored(c, 0, f); break;
+    case kViewModeWithInB: level = level + rec.Gain[1] + Stored(c, 1, f); break;
+    default: break;
+    }
+    return level;
+}
+
+std::uint32_t ChannelColor(ChannelIndex ch) { return IsChannelIndex(ch) ? kChannelColors[At(ch)] : 0; }
+
+ChannelIndex OverlayChannel(OutputIndex t, int w) {
+    if (!IsOutputIndex(t) || w < 0 || w >= kOutputCount - 1) return -1;
+    return w >= t ? w + 3 : w + 2;
+}
+
+int OverlayBoxFor(OutputIndex t, OutputIndex o) {
+    if (!IsOutputIndex(t) || !IsOutputIndex(o) || t == o) return -1;
+    return o < t ? o : o - 1;
+}
+
+std::optional<ViewOption> ViewOptionOf(int index) {
+    if (index < 0 || index >= 3 * kOutputCount) return std::nullopt;
+    return ViewOption{index / 3, index % 3};
+}
+
+int ViewModeOf(const GraphState& g, ChannelIndex ch) {
+    return IsChannelIndex(ch) && !IsInputChannel(ch) ? g.ViewMode[At(ch - 2)] : kViewModeOutOnly;
+}
+
+} // namespace orvix

@@ -1,0 +1,15 @@
+// The program starts in the current directory, its application folder.
+#include <QApplication>
+#include <filesystem>
+#include <system_error>
+
+#include "ui/startup/program.h"
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    std::error_code ec;
+    orvix::QtPlatform platform(std::filesystem::current_path(ec).string());
+    orvix::Program program(platform.Services());
+    program.Start();
+    return QApplication::exec();
+}

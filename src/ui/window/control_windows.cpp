@@ -1,0 +1,72 @@
+#include "ui/window/control_windows.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/startup/app.h"
+#include "ui/window/FrmCtrl.h"
+
+namespace orvix {
+
+ControlWindows::ControlWindows(App& app, QMdiArea* area, DeviceListView* list, QObject* parent)
+    : QObject(parent), app_(app), area_(area), list_(list) {
+    if (area_)
+        connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+            if (!sub) return;
+            if (auto* frm = qobject_cast<FrmCtrl*>(sub->widget())) frm->Form_Activate();
+        });
+}
+
+ControlWindows::~ControlWindows() = default;
+
+FrmCtrl* ControlWindows::CtrlWin(int w) const {
+    if (!WindowTable::IsSlot(w)) return nullptr;
+    return ctrlWin_[static_cast<std::size_t>(w)].data();
+}
+
+FrmCtrl* ControlWindows::Current() const {
+    const WindowTable& t = app_.state.windows;
+    if (!WindowTable::IsSlot(t.CurrentWindow) || !t.WinTab[static_cast<std::size_t>(t.CurrentWindow)].InUse)
+        return nullptr;
+    return CtrlWin(t.CurrentWindow);
+}
+
+FrmCtrl* ControlWindows::ShowWindow(int w) {
+    WindowTable& t = app_.state.windows;
+    if (!WindowTable::IsSlot(w)) return nullptr;
+    const auto i = static_cast<std::size_t>(w);
+    if (!t.WinTab[i].InUse || !IsDevSlot(t.WinTab[i].DevSlot)) return nullptr;
+    t.NewWindowIndex = w;
+
+    FrmCtrl* frm = ctrlWin_[i].data();
+    if (!frm || frm->IsClosed()) {
+        frm = new FrmCtrl(app_, *this, nextHandle_++);
+        ctrlWin_[i] = frm;
+        if (area_) area_->addSubWindow(frm);
+    }
+    if (!frm->IsLoaded()) frm->Form_Load();
+    if (QMdiSubWindow* sub = frm->SubWindow()) {
+        sub->show();
+        area_->setActiveSubWindow(sub);
+    } else {
+        frm->show();
+    }
+    return frm;
+}
+
+void ControlWindows::CloseWindowOfDevice(DevSlot id) {
+    const WindowTable& t = app_.state.windows;
+    for (int w = 0; w < kWindowCount; ++w) {
+        const auto i = static_cast<std::size_t>(w);
+        FrmCtrl* frm = ctrlWin_[i].data();
+        if (frm && frm->IsLoaded() && !frm->IsClosed() && t.WinTab[i].InUse && t.WinTab[i].DevSlot == id)
+            frm->UnloadWithoutQuestion();
+    }
+}
+
+void ControlWindows::Forget(FrmCtrl* frm) {
+    for (auto& p : ctrlWin_)
+        if (p.data() == frm) p.clear();
+}
+
+} // namespace orvix

@@ -1,0 +1,58 @@
+// The control windows of the window table's slots: CtrlWin(w) for w = 0..10. The device list
+// reserves a slot in AppState::windows (WinTab InUse/DevSlot/WinIndex, NewWindowIndex, OpenWindows)
+// and then calls ShowWindow(w); the link's failure sink calls CloseWindowOfDevice(id).
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+
+#include "core/common/types.h"
+
+class QMdiArea;
+
+namespace orvix {
+
+class App;
+class DeviceListView;
+class FrmCtrl;
+
+class ControlWindows : public QObject {
+    Q_OBJECT
+public:
+    // `area` hosts the windows as MDI children; `list` may be set later (SetDeviceList).
+    ControlWindows(App& app, QMdiArea* area, DeviceListView* list = nullptr, QObject* parent = nullptr);
+    ~ControlWindows() override;
+
+    void SetDeviceList(DeviceListView* list) { list_ = list; }
+    DeviceListView* DeviceList() const { return list_; }
+
+    // Shows the window of slot w, which the caller has reserved (WinTab(w).InUse, .DevSlot, .WinIndex
+    // and NewWindowIndex = w). Creates CtrlWin(w) when the slot has none and runs its load
+    // (Form_Load). Returns the window, or nullptr for a slot outside 0..10 or not reserved.
+    FrmCtrl* ShowWindow(int w);
+
+    // The loaded window that shows device `id`, if any, runs its close path without the question
+    // (the device is already marked DevOffline), frees its slot and is deleted with deleteLater().
+    // Code still running for it finds CtrlWin(w) empty and the window marked closed.
+    void CloseWindowOfDevice(DevSlot id);
+
+    // CtrlWin(w): the window of slot w, nullptr when the slot has none or w is outside 0..10.
+    FrmCtrl* CtrlWin(int w) const;
+    // The window every procedure works on: CtrlWin(CurrentWindow), or nullptr.
+    FrmCtrl* Current() const;
+
+    // A window's unload drops it from its slot: CtrlWin(w) is empty until the next opening.
+    void Forget(FrmCtrl* frm);
+
+private:
+
+    App& app_;
+    QMdiArea* area_;
+    DeviceListView* list_;
+    std::array<QPointer<FrmCtrl>, kWindowCount> ctrlWin_{};
+    std::uintptr_t nextHandle_ = 1;  // window handles are never reused
+};
+
+} // namespace orvix

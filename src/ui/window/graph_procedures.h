@@ -1,0 +1,47 @@
+// The response graphs Picture1[ch] of the current control window: a block's curve recomputed
+// after the block changed, a graph redrawn from the stored totals, and the view options and
+// overlays of the output graphs. Curves are drawn one straight segment per grid frequency.
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+#include "core/common/types.h"
+
+namespace orvix {
+
+class App;
+class FrmCtrl;
+
+// Channel ch's graph cleared and drawn again: the overlaid outputs first, its own curve on top.
+void RedrawChannel(App& app, FrmCtrl& frm, ChannelIndex ch);
+
+// Curves of one block, recomputed and redrawn after the block changed: equaliser band Index
+// 0..43, shelving filter Index 0..9, crossover filter Index 0..11.
+void RecalcPeqBand(App& app, FrmCtrl& frm, int Index);
+void RecalcShelving(App& app, FrmCtrl& frm, int Index);
+void RecalcCrossover(App& app, FrmCtrl& frm, int Index);
+
+// Graph views: view option Index = 3o + m (output o 0..5, mode m 0..2), and the "View Out" check
+// box w (0..4) on the tab of output t (0..5).
+void SelectViewMode(App& app, FrmCtrl& frm, int Index);
+void ShowOverlay(App& app, FrmCtrl& frm, int t, int w);
+// The graph view mode of output o (0 "Out only", 1 "Out + InputA", 2 "Out + InputB"), as the
+// last view option chosen for it set it; shared by all windows. 0 for an index out of range.
+int ViewMode(const App& app, OutputIndex o);
+
+// The segment of channel ch's curve that ends at grid frequency f, drawn into ch's own graph; at
+// the first grid frequency only the start point is set. Nothing is drawn while NoRedraw is 1.
+void PlotPoint(App& app, FrmCtrl& frm, int f, ChannelIndex ch);
+// The same segment, with ch's level, view and colour, drawn into the graph of channel pic.
+void PlotPointInto(App& app, FrmCtrl& frm, int f, ChannelIndex ch, ChannelIndex pic);
+// Output j's whole curve drawn into output ch's graph.
+void PlotOverlay(App& app, FrmCtrl& frm, ChannelIndex j, ChannelIndex ch);
+
+// A colour 0x00BBGGRR.
+inline QColor ColorOf(std::uint32_t bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+} // namespace orvix

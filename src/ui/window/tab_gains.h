@@ -1,0 +1,13 @@
+// The "Gains" tab: per channel its gain, mute, phase and level meter, then the master gain and
+// the input source.
+#pragma once
+
+#include "ui/window/ctrl_controls.h"
+
+class QWidget;
+
+namespace orvix {
+
+QWidget* BuildGainsTab(FrmCtrlControls& c);
+
+} // namespace orvix
