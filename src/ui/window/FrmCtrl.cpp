@@ -51,22 +51,25 @@ FrmCtrl::FrmCtrl(App& app, ControlWindows& owner, std::uintptr_t handle, QWidget
     UseWindowFont(*this);
     setWindowTitle(Q(ctrl::kDesignCaption));
     // The controls need 10920 x 8220 twips; a window made smaller (only a maximized one can be)
-    // scrolls them instead of squeezing them.
+    // scrolls them instead of squeezing them. The scroll area and its body are in place before
+    // the tabs are built: moving a built tree under another parent resolves every control's font
+    // again. The toolbar is built on its own, as its buttons take their widths from the
+    // toolkit's face.
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
     auto* body = new QWidget;
-    BuildToolbar(body);
+    scroll->setWidget(body);
+    BuildToolbar(nullptr);
     BuildTabs(body);
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(2, 2, 2, 2);
     v->setSpacing(2);
     v->addWidget(Toolbar1);
     v->addWidget(SSTab1, 1);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(body);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
     Timer1 = new QTimer(this);  // no interval until the load sets one
     connect(Timer1, &QTimer::timeout, this, &FrmCtrl::Timer1_Timer);
     WireEvents(app_, owner_, *this);
@@ -91,13 +94,16 @@ void FrmCtrl::BuildToolbar(QWidget* body) {
 void FrmCtrl::BuildTabs(QWidget* body) {
     SSTab1 = new QTabWidget(body);
     SSTab1->setUsesScrollButtons(false);
+    // Each page is built under the tabs, so that its controls take the window's font as they are
+    // made rather than once more when the page is added.
     for (ChannelIndex ch = 0; ch < kChannelCount; ++ch) {
-        QWidget* page = IsInputChannel(ch) ? BuildInputChannelTab(*this, ch) : BuildOutputChannelTab(*this, ch);
+        QWidget* page = IsInputChannel(ch) ? BuildInputChannelTab(*this, ch, SSTab1)
+                                           : BuildOutputChannelTab(*this, ch, SSTab1);
         SSTab1->addTab(page, Q(ctrl::TabCaption[At(ch)]));
     }
-    SSTab1->addTab(BuildGainsTab(*this), Q(ctrl::TabCaption[ctrl::kTabGains]));
-    SSTab1->addTab(BuildDelaysTab(*this), Q(ctrl::TabCaption[ctrl::kTabDelays]));
-    SSTab1->addTab(BuildOverviewTab(*this), Q(ctrl::TabCaption[ctrl::kTabOverview]));
+    SSTab1->addTab(BuildGainsTab(*this, SSTab1), Q(ctrl::TabCaption[ctrl::kTabGains]));
+    SSTab1->addTab(BuildDelaysTab(*this, SSTab1), Q(ctrl::TabCaption[ctrl::kTabDelays]));
+    SSTab1->addTab(BuildOverviewTab(*this, SSTab1), Q(ctrl::TabCaption[ctrl::kTabOverview]));
 }
 
 QMdiSubWindow* FrmCtrl::SubWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }

@@ -31,8 +31,8 @@ constexpr int kInputTop[2] = {OutputTop(1) - kFrameH / 2 + 6, OutputTop(4) - kFr
 
 } // namespace
 
-QWidget* BuildDelaysTab(FrmCtrlControls& c) {
-    auto* page = new QWidget;
+QWidget* BuildDelaysTab(FrmCtrlControls& c, QWidget* parent) {
+    auto* page = new QWidget(parent);
     page->setMinimumSize(kOutputX + kFrameW + 6, OutputTop(kOutputCount - 1) + kFrameH + 6);
 
     const QColor ink(60, 60, 60);

@@ -8,6 +8,6 @@ class QWidget;
 
 namespace orvix {
 
-QWidget* BuildDelaysTab(FrmCtrlControls& c);
+QWidget* BuildDelaysTab(FrmCtrlControls& c, QWidget* parent);
 
 } // namespace orvix

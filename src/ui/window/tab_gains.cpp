@@ -87,8 +87,8 @@ QGroupBox* Master(FrmCtrlControls& c) {
 
 } // namespace
 
-QWidget* BuildGainsTab(FrmCtrlControls& c) {
-    auto* page = new QWidget;
+QWidget* BuildGainsTab(FrmCtrlControls& c, QWidget* parent) {
+    auto* page = new QWidget(parent);
     auto* h = new QHBoxLayout(page);
     h->setContentsMargins(4, 4, 4, 4);
     h->setSpacing(4);

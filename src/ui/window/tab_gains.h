@@ -8,6 +8,6 @@ class QWidget;
 
 namespace orvix {
 
-QWidget* BuildGainsTab(FrmCtrlControls& c);
+QWidget* BuildGainsTab(FrmCtrlControls& c, QWidget* parent);
 
 } // namespace orvix

@@ -12,8 +12,8 @@ namespace orvix {
 
 // Signal order: the noise gate, the equaliser and the two shelving filters on top; below them the
 // gain and delay beside the channel's graph (LayOutChannelTab).
-QWidget* BuildInputChannelTab(FrmCtrlControls& c, ChannelIndex ch) {
-    auto* page = new QWidget;
+QWidget* BuildInputChannelTab(FrmCtrlControls& c, ChannelIndex ch, QWidget* parent) {
+    auto* page = new QWidget(parent);
     QGridLayout* g = build::Grid(page);
     g->setSpacing(4);
 

@@ -7,6 +7,6 @@ class QWidget;
 
 namespace orvix {
 
-QWidget* BuildInputChannelTab(FrmCtrlControls& c, ChannelIndex ch);
+QWidget* BuildInputChannelTab(FrmCtrlControls& c, ChannelIndex ch, QWidget* parent);
 
 } // namespace orvix

@@ -12,9 +12,9 @@ namespace orvix {
 
 // Signal order: routing, limiter, equaliser, shelving and the high-pass and low-pass filters on
 // top; below them the gain and delay beside the channel's graph (LayOutChannelTab).
-QWidget* BuildOutputChannelTab(FrmCtrlControls& c, ChannelIndex ch) {
+QWidget* BuildOutputChannelTab(FrmCtrlControls& c, ChannelIndex ch, QWidget* parent) {
     const OutputIndex o = ch - 2;
-    auto* page = new QWidget;
+    auto* page = new QWidget(parent);
     QGridLayout* g = build::Grid(page);
     g->setSpacing(4);
 

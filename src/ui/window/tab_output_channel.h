@@ -7,6 +7,6 @@ class QWidget;
 
 namespace orvix {
 
-QWidget* BuildOutputChannelTab(FrmCtrlControls& c, ChannelIndex ch);
+QWidget* BuildOutputChannelTab(FrmCtrlControls& c, ChannelIndex ch, QWidget* parent);
 
 } // namespace orvix

@@ -109,8 +109,8 @@ void OutputRow(FrmCtrlControls& c, QWidget* d, OutputIndex o) {
 
 } // namespace
 
-QWidget* BuildOverviewTab(FrmCtrlControls& c) {
-    auto* page = new QWidget;
+QWidget* BuildOverviewTab(FrmCtrlControls& c, QWidget* parent) {
+    auto* page = new QWidget(parent);
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(4, 4, 4, 4);
     QGroupBox* d = build::Frame("");

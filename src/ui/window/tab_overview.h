@@ -8,6 +8,6 @@ class QWidget;
 
 namespace orvix {
 
-QWidget* BuildOverviewTab(FrmCtrlControls& c);
+QWidget* BuildOverviewTab(FrmCtrlControls& c, QWidget* parent);
 
 } // namespace orvix
