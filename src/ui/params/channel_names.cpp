@@ -39,6 +39,11 @@ void ApplyChannelNames(App& app, FrmCtrl& frm, const ChannelNames& names) {
     if (dev < 0) return;
     DevImage& image = app.state.params.DevImage[At(dev)];
 
+    // A fill that neither sends nor draws paints nothing until it ends, so walking the tabs would
+    // only show and hide every page for nothing (and clear graphs its caller redraws): each name
+    // goes straight onto its tab, and the last tab is selected as the walk leaves it.
+    const bool walkTabs = app.link.SendsRequests() || app.state.ctrl.NoRedraw != 1;
+
     // Each output's request comes before that output's captions; the captions are painted at once,
     // since the next request holds the interface.
     for (ChannelIndex i = 0; i < kChannelCount; ++i) {
@@ -59,9 +64,10 @@ void ApplyChannelNames(App& app, FrmCtrl& frm, const ChannelNames& names) {
         PaintBeforeRequest(app, *frm.Frame1[At(i)]);
         frm.Frame3[At(i)]->setTitle(Text(name));
         PaintBeforeRequest(app, *frm.Frame3[At(i)]);
-        frm.SSTab1->setCurrentIndex(i);
-        frm.SSTab1->setTabText(frm.SSTab1->currentIndex(), Text(name));
+        if (walkTabs) frm.SSTab1->setCurrentIndex(i);
+        frm.SSTab1->setTabText(walkTabs ? frm.SSTab1->currentIndex() : i, Text(name));
     }
+    if (!walkTabs) frm.SSTab1->setCurrentIndex(kChannelCount - 1);
 
     for (OutputIndex o = 0; o < kOutputCount; ++o) {
         frm.Option2[At(3 * o + 1)]->setText(Text("Out + " + names[0]));
