@@ -30,10 +30,12 @@ QLabel* Caption(std::string_view text) {
 }
 
 QLineEdit* TextBox(std::string_view design, int widthPx) {
-    auto* t = new QLineEdit(Q(design));
+    // The font before the text: a box lays its text out again at every font change.
+    auto* t = new QLineEdit;
     QFont f = t->font();
     f.setPixelSize(10);
     t->setFont(f);
+    t->setText(Q(design));
     t->setFixedSize(widthPx, kTextHeight);
     t->setAlignment(Qt::AlignCenter);
     t->setTextMargins(0, 0, 0, 0);
