@@ -433,6 +433,39 @@ TEST_F(BlocksCTest, NamesAreSentCentredAndShownAsTyped) {
     EXPECT_EQ(frm->Check8[5]->text(), "SEVENCH");
 }
 
+// A user's names walk the tabs 0..7 as they are sent; a fill that neither sends nor draws (the
+// window's load, a preset read) names every tab straight away and selects only the last one.
+TEST_F(BlocksCTest, NamesWalkTheTabsOnlyWhenTheyAreSentOrDrawn) {
+    const struct {
+        const char* what;
+        bool quietFill;
+        std::vector<int> selected;
+    } cases[] = {
+        {"sent", false, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"quiet fill", true, {7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frm->SSTab1->setCurrentIndex(10);
+        std::vector<int> selected;
+        const auto spy = QObject::connect(frm->SSTab1, &QTabWidget::currentChanged,
+                                          [&](int tab) { selected.push_back(tab); });
+        app.state.link.ApplyAllBusy = c.quietFill;
+        app.state.ctrl.NoRedraw = c.quietFill ? 1 : 0;
+        bus.ClearLog();
+        const ChannelNames names = SomeNames();
+        ApplyChannelNames(app, *frm, names);
+        app.state.link.ApplyAllBusy = false;
+        app.state.ctrl.NoRedraw = 0;
+        QObject::disconnect(spy);
+
+        EXPECT_EQ(selected, c.selected);
+        EXPECT_EQ(Log().size(), c.quietFill ? 0u : 6u);
+        for (int ch = 0; ch < 8; ++ch)
+            EXPECT_EQ(frm->SSTab1->tabText(ch), QString::fromStdString(names[static_cast<std::size_t>(ch)])) << ch;
+    }
+}
+
 TEST_F(BlocksCTest, ANewInputNameRelabelsWithoutARequest) {
     ChannelNames names = ShownChannelNames(*frm);
     EXPECT_EQ(names, (ChannelNames{"In A", "In B", "Out1", "Out2", "Out3", "Out4", "Out5", "Out6"}));
