@@ -235,7 +235,14 @@ protected:
 };
 
 TEST_F(BlockReadTest, BlockArrivesWholeInRxBuffer) {
+    state.PaintWhileAwaiting = true;
+    int paintsAwaitingTheBlock = 0;
+    pump.onPaintPending = [&] {
+        if (!link.Answered() && port.Writes().size() == 1) ++paintsAwaitingTheBlock;
+    };
     ASSERT_TRUE(ReadRunning());
+    EXPECT_EQ(paintsAwaitingTheBlock, 1);
+    EXPECT_EQ(pump.paintCalls, 1);
     EXPECT_TRUE(link.Answered());
     EXPECT_TRUE(std::equal(bus.Find(5)->running.begin(), bus.Find(5)->running.end(), state.RxBuffer.begin()));
     const Bytes wire{0xF0, 0xC3, 0x05, 0x0B, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0xF7};
@@ -302,6 +309,49 @@ TEST_F(ExchangeTest, ProbeLetsTimersRunButNoNestedExchange) {
     EXPECT_EQ(nestedResults, 0);
     EXPECT_EQ(TakeWrites().size(), 1u);  // only the probe itself
     EXPECT_FALSE(state.ExchangeInProgress);
+}
+
+// When a sequence asks for it, the waiting paints run while a request waits for its reply: after
+// each write, before the reply is taken, with no other message and no nested request; a request
+// awaiting no reply paints nothing. Unasked, no exchange paints.
+TEST_F(ExchangeTest, WaitingPaintsRunAfterEachWriteAndBeforeTheReply) {
+    link.SendCommand(5, CmdGain, {2});
+    devices.DevChecked[7] = true;
+    link.CheckDevice(7, CmdProbe);
+    EXPECT_EQ(pump.paintCalls, 0);
+
+    state.PaintWhileAwaiting = true;
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        std::vector<std::size_t> writesAtPaints;
+    };
+    const Case cases[] = {
+        {"answered", [&] { link.SendCommand(5, CmdGain, {2}); }, {1}},
+        {"silent", [&] { bus.DropNextAnswers(5); link.SendCommand(5, CmdGain, {2}); }, {1, 2, 3, 4, 5}},
+        {"presence check", [&] { devices.DevChecked[7] = true; link.CheckDevice(7, CmdProbe); }, {1}},
+        {"unconnect", [&] { link.SendCommand(5, CmdUnconnect); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TakeWrites();
+        const std::size_t before = port.Writes().size();
+        std::vector<std::size_t> writesAtPaints;
+        int nestedWrites = 0;
+        pump.onPaintPending = [&] {
+            EXPECT_TRUE(state.ExchangeInProgress);
+            EXPECT_FALSE(link.Answered());
+            writesAtPaints.push_back(port.Writes().size() - before);
+            const std::size_t writes = port.Writes().size();
+            link.SendCommand(7, CmdReadMeters);
+            nestedWrites += static_cast<int>(port.Writes().size() - writes);
+        };
+        c.run();
+        EXPECT_EQ(writesAtPaints, c.writesAtPaints);
+        EXPECT_EQ(nestedWrites, 0);
+        EXPECT_EQ(pump.calls, 0);  // no timer, no other message
+        pump.onPaintPending = nullptr;
+    }
 }
 
 TEST_F(ExchangeTest, CheckDeviceNeedsItsCheckFlag) {

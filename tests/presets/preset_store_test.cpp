@@ -204,7 +204,8 @@ TEST_F(PresetStoreTest, StoreWritesMaskMarkerNameAndImageOneRegisterEach) {
 }
 
 // The bar's value follows every request, and the bar is painted when it appears and then exactly
-// when what it draws changes, never once per request.
+// when what it draws changes, never once per request: while the next request waits for its reply,
+// and the last step after the store.
 TEST_F(PresetStoreTest, TheBarFollowsEveryRequestAndIsPaintedWhenItsDrawingChanges) {
     FrmStore d(app, *frm);
     d.show();
@@ -233,8 +234,14 @@ TEST_F(PresetStoreTest, TheBarFollowsEveryRequestAndIsPaintedWhenItsDrawingChang
         requestsAtValue.push_back(bus.FrameLog().size());
     });
     std::vector<int> paintedAt;
+    std::vector<int> paintedOutsideTheNextRequest;
     test::PaintCounter paints(*d.ProgressBar1);
-    paints.onPaint = [&] { paintedAt.push_back(d.ProgressBar1->value()); };
+    paints.onPaint = [&] {
+        const int v = d.ProgressBar1->value();
+        paintedAt.push_back(v);
+        const bool inNextRequest = AwaitingReply() && bus.FrameLog().size() == static_cast<std::size_t>(v) + 1;
+        if (!inNextRequest) paintedOutsideTheNextRequest.push_back(v);
+    };
     bus.ClearLog();
     Store(d, "Club", 1);
 
@@ -244,6 +251,8 @@ TEST_F(PresetStoreTest, TheBarFollowsEveryRequestAndIsPaintedWhenItsDrawingChang
         ASSERT_EQ(requestsAtValue[k], k + 1);  // one step per answered request, right after it
     }
     EXPECT_EQ(paintedAt, expectedPaints);
+    const bool lastStepDrawsAnew = expectedPaints.back() == kStoreRequests;
+    EXPECT_EQ(paintedOutsideTheNextRequest, lastStepDrawsAnew ? std::vector<int>{kStoreRequests} : std::vector<int>{});
 }
 
 TEST_F(PresetStoreTest, NoKeepsTheDialogOpenAndCancelClosesIt) {

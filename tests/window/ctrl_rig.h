@@ -18,6 +18,7 @@
 
 #include "core/startup/app.h"
 #include "support/fake_platform.h"
+#include "ui/common/qt_message_pump.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/control_windows.h"
 #include "core/window/device_list_view.h"
@@ -46,6 +47,7 @@ class CtrlRig : public ::testing::Test, protected FakePlatform {
 protected:
     CtrlRig() {
         list.windows = &controls;
+        pump.onPaintPending = SendPendingPaints;  // the widgets paint as in the program
         area.resize(1000, 800);
         area.show();
         for (int id = 0; id <= kMaxDevId; ++id) {
@@ -76,6 +78,10 @@ protected:
 
     // Runs the deletions a closed window has asked for.
     static void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // True while a request is on the line and its reply not yet taken: a paint made then is seen
+    // before the reply comes back.
+    bool AwaitingReply() const { return app.state.link.ExchangeInProgress && !app.state.link.Answered; }
 
     int SlotOf(const FrmCtrl* frm) const { return app.state.windows.SlotOfHandle(frm->Handle()); }
 

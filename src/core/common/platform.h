@@ -65,6 +65,8 @@ class MessagePump {
 public:
     virtual ~MessagePump() = default;
     virtual void PumpWithoutUserInput() = 0;
+    // Runs the paints that are waiting and nothing else: no input, no timer, no other message.
+    virtual void PaintPending() = 0;
 };
 
 } // namespace orvix

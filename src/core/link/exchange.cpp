@@ -49,6 +49,10 @@ bool Link::WriteRequest() {
 // the time runs out is not taken.
 Link::Wait Link::AwaitBytes(int wanted, double timeout) {
     s_.TxStart = io_.clock.Now();
+    // The request is on the line: what the caller left to be painted is painted now, under the
+    // reply's line time, and still before the reply is taken. Only paints run; ExchangeInProgress
+    // keeps anything they might start from sending.
+    if (s_.PaintWhileAwaiting) io_.pump.PaintPending();
     for (;;) {
         s_.TxElapsed = io_.clock.Now() - s_.TxStart;
         if (s_.TxElapsed > timeout) return Wait::TimeOut;

@@ -1,6 +1,7 @@
 #include "ui/common/qt_message_pump.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 
 namespace orvix {
@@ -8,5 +9,7 @@ namespace orvix {
 void QtMessagePump::PumpWithoutUserInput() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+void SendPendingPaints() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
 
 } // namespace orvix

@@ -45,12 +45,13 @@ int DrawnLength(const QProgressBar& bar) {
     return static_cast<int>((qint64(bar.value()) - bar.minimum()) * contents.width() / steps);
 }
 
-// One more request went through. No event runs during the store, so the bar paints itself, but
-// only when its filled part grows: a paint at each of the 450 requests adds some 2% to the store.
+// One more request went through. The bar is painted only when its filled part grows, and then
+// while the next request waits for its reply (the exchange runs the waiting paints), so that its
+// paints cost no time beyond the line's.
 void AdvanceProgress(QProgressBar& bar) {
     const int before = DrawnLength(bar);
     bar.setValue(bar.value() + 1);
-    if (DrawnLength(bar) != before) bar.repaint();
+    if (DrawnLength(bar) != before) bar.update();
 }
 
 } // namespace
@@ -134,8 +135,11 @@ void FrmStore::StorePreset(int pos, const std::string& name) {
     ProgressBar1->setMaximum(kProgressMax);
     ProgressBar1->setValue(0);
     ProgressBar1->show();
-    ProgressBar1->repaint();  // seen at once, before the first request holds the interface
+    ProgressBar1->update();  // seen while the first request waits
+    app_.state.link.PaintWhileAwaiting = true;
     const bool stored = StorePresetInDevice(app_, dev, pos, name, [this] { AdvanceProgress(*ProgressBar1); });
+    app_.state.link.PaintWhileAwaiting = false;
+    app_.io.pump.PaintPending();  // the last step, which no request follows
     // A failed request has closed the control window: its caption is no more to be written.
     if (!stored || frm_.IsClosed()) return;
     ShowPresetCaption(app_, frm_, dev, pos);
