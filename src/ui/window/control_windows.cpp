@@ -67,7 +67,9 @@ void ControlWindows::BuildDuringReads(int w) {
     if (frm && !frm->IsClosed()) return;
     built_ = new FrmCtrl(app_, *this, nextHandle_++, FrmCtrl::InSteps{});
     builtSlot_ = w;
-
+    // Hosted while still bare, so that its controls take the frame's font as they are made rather
+    // than all again when the built tree moves; it stays hidden until it is shown.
+    if (area_) area_->addSubWindow(built_);
     app_.link.SetAwaitStep(this);
 }
 
