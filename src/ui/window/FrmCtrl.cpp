@@ -138,6 +138,11 @@ void FrmCtrl::BuildTab(int tab) {
 
 QMdiSubWindow* FrmCtrl::SubWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 
+QWidget* FrmCtrl::Frame() {
+    if (QMdiSubWindow* sub = SubWindow()) return sub;
+    return this;
+}
+
 void FrmCtrl::LookUpOwnSlot() {
     const int slot = app_.state.windows.SlotOfHandle(handle_);
     if (slot >= 0) app_.state.windows.CurrentWindow = slot;
@@ -262,8 +267,7 @@ void FrmCtrl::FinishUnload() {
     closed_ = true;
     Timer1->stop();
     owner_.Forget(this);
-    QWidget* frame = SubWindow();
-    if (!frame) frame = this;
+    QWidget* frame = Frame();
     frame->hide();
     frame->deleteLater();
     if (DeviceListView* list = owner_.DeviceList()) list->ReturnFocus();

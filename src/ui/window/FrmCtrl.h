@@ -32,6 +32,8 @@ public:
     std::uintptr_t Handle() const { return handle_; }
     // The MDI child that hosts the window, if it is hosted.
     QMdiSubWindow* SubWindow() const;
+    // The widget that carries the window's frame: the MDI child, or the window when it has none.
+    QWidget* Frame();
     bool IsLoaded() const { return loaded_; }
     // Unloaded: its slot is free and the window is about to be deleted; nothing may touch it.
     bool IsClosed() const { return closed_; }

@@ -19,9 +19,7 @@ ControlWindows::ControlWindows(App& app, QMdiArea* area, DeviceListView* list, Q
 
 ControlWindows::~ControlWindows() {
     app_.link.SetAwaitStep(nullptr);
-    if (!built_) return;
-    QWidget* frame = built_->SubWindow();
-    delete (frame ? frame : static_cast<QWidget*>(built_.data()));
+    if (built_) delete built_->Frame();
 }
 
 FrmCtrl* ControlWindows::CtrlWin(int w) const {
@@ -93,11 +91,7 @@ FrmCtrl* ControlWindows::TakeBuild(int w) {
 
 void ControlWindows::DropBuild() {
     app_.link.SetAwaitStep(nullptr);
-    if (built_) {
-        QWidget* frame = built_->SubWindow();
-        if (!frame) frame = built_;
-        frame->deleteLater();
-    }
+    if (built_) built_->Frame()->deleteLater();
     built_.clear();
     builtSlot_ = -1;
 }

@@ -35,8 +35,9 @@ public:
     // A window built beforehand for slot w (BuildDuringReads) is taken and completed.
     FrmCtrl* ShowWindow(int w);
 
-    // Builds the window slot w is to get, one part in each wait of the link's exchanges, hidden
-    // and outside the area until ShowWindow(w) takes it. A slot that still has its window gets none.
+    // Builds the window slot w is to get, one part in each wait of the link's exchanges, hidden in
+    // the area and outside the slot until ShowWindow(w) takes it. A slot that still has its window
+    // gets none.
     void BuildDuringReads(int w);
     // A window built beforehand and not taken is deleted with deleteLater(); the waits build nothing.
     void DropBuild();
