@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -574,6 +575,87 @@ TEST_F(FrmSearchNetTest, FailedSetupReadReleasesTheSlotAndMarksTheDevice) {
         EXPECT_TRUE(list.Label2->isHidden());
         EXPECT_EQ(list.cursor().shape(), Qt::ArrowCursor);
     }
+}
+
+// ---- The window built during the setup reads ----
+
+// The control windows hosted in `area`, shown or not.
+std::vector<FrmCtrl*> HostedWindows(QMdiArea& area) {
+    const QList<FrmCtrl*> found = area.findChildren<FrmCtrl*>();
+    return std::vector<FrmCtrl*>(found.begin(), found.end());
+}
+
+// The window is built a part per wait while the registers are read, not after the last reply, and
+// it is the window the slot then shows. A part is at most one tab page per wait.
+TEST_F(FrmSearchNetTest, WindowIsBuiltDuringTheSetupReadsAndThenShown) {
+    area.show();  // as the main window's area is: a window added to it stays hidden until shown
+    AddDevice(6, "Six             ");
+    List({6});
+    LoadAndReadNames();
+    std::vector<int> tabsAtWrite;  // the built window's tab pages at each write; -1: none yet
+    QPointer<FrmCtrl> built;
+    bool inSlotBeforeShown = false;
+    rig.hooked.beforeWrite = [&](int) {
+        const std::vector<FrmCtrl*> hosted = HostedWindows(area);
+        if (hosted.size() == 1 && hosted.front()->SSTab1) {
+            built = hosted.front();
+            ASSERT_NE(built->SubWindow(), nullptr);
+            EXPECT_TRUE(built->SubWindow()->isHidden());
+            EXPECT_FALSE(built->IsLoaded());
+        }
+        tabsAtWrite.push_back(built ? built->SSTab1->count() : -1);
+        inSlotBeforeShown = inSlotBeforeShown || windows.CtrlWin(0) != nullptr;
+    };
+
+    DoubleClickRow(0);
+
+    ASSERT_EQ(tabsAtWrite.size(), 1u + 32u);  // the presence check and the register reads
+    EXPECT_EQ(tabsAtWrite.at(0), -1);          // nothing is built for a check that may refuse
+    EXPECT_EQ(tabsAtWrite.back(), ctrl::kTabCount);
+    for (std::size_t i = 1; i < tabsAtWrite.size(); ++i)
+        EXPECT_LE(tabsAtWrite[i] - std::max(tabsAtWrite[i - 1], 0), 1) << "write " << i;
+    EXPECT_FALSE(inSlotBeforeShown);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(windows.CtrlWin(0), built.data());
+    EXPECT_TRUE(built->IsLoaded());
+    EXPECT_TRUE(built->isVisible());
+    EXPECT_EQ(built->SSTab1->currentIndex(), ctrl::kTabOverview);
+    EXPECT_EQ(HostedWindows(area).size(), 1u);
+}
+
+// A setup read that fails throws the window built meanwhile away: nothing is left hosted, the
+// slot is free, and the next opening builds and shows a window of its own.
+TEST_F(FrmSearchNetTest, FailedSetupReadLeavesNoBuiltWindowAndAFreeSlot) {
+    AddDevice(5, "Five            ");
+    List({5});
+    LoadAndReadNames();
+    devices().DevChecked[5] = true;
+    QPointer<FrmCtrl> built;
+    const int firstWrite = rig.port.WriteCount();
+    rig.hooked.beforeWrite = [&](int writes) {
+        const std::vector<FrmCtrl*> hosted = HostedWindows(area);
+        if (!hosted.empty()) built = hosted.front();
+        if (writes == firstWrite + 6) rig.bus.DropNextAnswers(1000);
+    };
+    DoubleClickRow(0);
+    ASSERT_NE(built, nullptr);  // the reads got far enough to build a part
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Device unconnected"});
+    EXPECT_FALSE(table().WinTab[0].InUse);
+    EXPECT_EQ(table().OpenWindows, -1);
+    EXPECT_EQ(windows.CtrlWin(0), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(built, nullptr);
+    EXPECT_TRUE(HostedWindows(area).empty());
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+
+    // The device answers again and is reconnected: the new opening ends with one shown window.
+    rig.hooked.beforeWrite = nullptr;
+    rig.bus.DropNextAnswers(0);
+    rig.prompter.answers.push_back(MsgAnswer::Yes);
+    DoubleClickRow(0);
+    ASSERT_NE(windows.CtrlWin(0), nullptr);
+    EXPECT_TRUE(windows.CtrlWin(0)->IsLoaded());
+    EXPECT_EQ(HostedWindows(area).size(), 1u);
 }
 
 // A reported failure while an opening holds a reserved slot must not close anything for that

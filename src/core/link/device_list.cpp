@@ -116,11 +116,13 @@ std::optional<WindowIndex> DeviceList::Open(int row) {
     window_.ShowLoadingLabel();
     reserved_ = *w;
     const int reportedBefore = reportedFailures_;
+    window_.BuildWindowDuringReads(*w);
     const bool read = ReadDeviceSetup(app_, id);
     reserved_ = -1;
     window_.SetBusyPointer(false);
     if (read) return w;
 
+    window_.DropWindowBuild();
     Release(*w);
     MarkUnconnected(id);
     if (reportedFailures_ == reportedBefore) ShowMessage(kUnconnectedText, kCommFailureTitle);

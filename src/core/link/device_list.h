@@ -39,6 +39,11 @@ public:
     virtual void ShowLoadingLabel() = 0;
     // The arrow-and-hourglass pointer on the list, or the default one.
     virtual void SetBusyPointer(bool busy) = 0;
+    // The opening has reserved slot `w` and reads the device's setup next: the slot's window may
+    // be built during the reads' waits. Nothing is built by default.
+    virtual void BuildWindowDuringReads(WindowIndex /*w*/) {}
+    // The setup read failed: whatever was built for the slot is thrown away.
+    virtual void DropWindowBuild() {}
 };
 
 // Also the link's failure sink: a reported failure writes the device's row here and closes the

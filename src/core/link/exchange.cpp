@@ -53,6 +53,7 @@ Link::Wait Link::AwaitBytes(int wanted, double timeout) {
     // reply's line time, and still before the reply is taken. Only paints run; ExchangeInProgress
     // keeps anything they might start from sending.
     if (s_.PaintWhileAwaiting) io_.pump.PaintPending();
+    if (step_) step_->RunStep();
     for (;;) {
         s_.TxElapsed = io_.clock.Now() - s_.TxStart;
         if (s_.TxElapsed > timeout) return Wait::TimeOut;

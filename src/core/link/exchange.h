@@ -31,6 +31,15 @@ public:
     virtual void CloseWindowOfDevice(DevSlot id) = 0;
 };
 
+// Work that fills the waits for replies: one short step in each wait, well under a reply's line
+// time, so that the reply is taken as soon as it would be without it. A step sends nothing and
+// runs no user input.
+class AwaitStep {
+public:
+    virtual ~AwaitStep() = default;
+    virtual void RunStep() = 0;
+};
+
 struct LinkServices {
     SerialPort& port;
     Clock& clock;
@@ -49,6 +58,8 @@ public:
         : s_(state), devices_(devices), io_(services) {}
 
     void SetFailureSink(LinkFailureSink* sink) { sink_ = sink; }
+    // Each wait for a reply runs one step of `step` (none: nothing runs).
+    void SetAwaitStep(AwaitStep* step) { step_ = step; }
     LinkState& State() { return s_; }
     SerialPort& Port() { return io_.port; }
 
@@ -85,6 +96,7 @@ private:
     DeviceListState& devices_;
     LinkServices io_;
     LinkFailureSink* sink_ = nullptr;
+    AwaitStep* step_ = nullptr;
 };
 
 // Writes the whole number nearest to x (a half to even) as four bytes, most significant first,

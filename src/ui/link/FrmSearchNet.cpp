@@ -109,6 +109,7 @@ void FrmSearchNet::OpenDevice(int& row) {
     const std::optional<WindowIndex> slot = list_.PrepareWindow(row);
     if (!slot) return;
     const bool shown = windows_ && windows_->ShowWindow(*slot) != nullptr;
+    if (!shown) DropWindowBuild();
     list_.WindowShown(*slot, shown);
 }
 
@@ -159,6 +160,15 @@ void FrmSearchNet::SetBusyPointer(bool busy) {
         setCursor(Qt::BusyCursor);
     else
         unsetCursor();
+}
+
+// The window is built while the wire carries the setup reads, instead of after the last reply.
+void FrmSearchNet::BuildWindowDuringReads(WindowIndex w) {
+    if (windows_) windows_->BuildDuringReads(w);
+}
+
+void FrmSearchNet::DropWindowBuild() {
+    if (windows_) windows_->DropBuild();
 }
 
 void FrmSearchNet::ReturnFocus() {

@@ -43,6 +43,8 @@ public:
     void RepaintGrid() override;
     void ShowLoadingLabel() override;
     void SetBusyPointer(bool busy) override;
+    void BuildWindowDuringReads(WindowIndex w) override;
+    void DropWindowBuild() override;
 
     QLabel* Label3;  // the column heading, index 7 of its control array
     QTableWidget* MSFlexGrid1;

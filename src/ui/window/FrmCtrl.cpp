@@ -47,32 +47,62 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 } // namespace
 
 FrmCtrl::FrmCtrl(App& app, ControlWindows& owner, std::uintptr_t handle, QWidget* parent)
+    : FrmCtrl(app, owner, handle, InSteps{}, parent) {
+    polishAhead_ = false;  // its show polishes it, once it is hosted
+    while (BuildStep()) {
+    }
+}
+
+FrmCtrl::FrmCtrl(App& app, ControlWindows& owner, std::uintptr_t handle, InSteps, QWidget* parent)
     : QWidget(parent), app_(app), owner_(owner), handle_(handle) {
     UseWindowFont(*this);
     setWindowTitle(Q(ctrl::kDesignCaption));
-    // The controls need 10920 x 8220 twips; a window made smaller (only a maximized one can be)
-    // scrolls them instead of squeezing them. The scroll area and its body are in place before
-    // the tabs are built: moving a built tree under another parent resolves every control's font
-    // again. The toolbar is built on its own, as its buttons take their widths from the
-    // toolkit's face.
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-    auto* body = new QWidget;
-    scroll->setWidget(body);
-    BuildToolbar(nullptr);
-    BuildTabs(body);
-    auto* v = new QVBoxLayout(body);
-    v->setContentsMargins(2, 2, 2, 2);
-    v->setSpacing(2);
-    v->addWidget(Toolbar1);
-    v->addWidget(SSTab1, 1);
-    Timer1 = new QTimer(this);  // no interval until the load sets one
-    connect(Timer1, &QTimer::timeout, this, &FrmCtrl::Timer1_Timer);
-    WireEvents(app_, owner_, *this);
+}
+
+// The controls need 10920 x 8220 twips; a window made smaller (only a maximized one can be)
+// scrolls them instead of squeezing them. The scroll area and its body are in place before the
+// tabs are built: moving a built tree under another parent resolves every control's font again.
+// The toolbar is built on its own, as its buttons take their widths from the toolkit's face.
+// Every step builds in the order of a build in one go, so the result is the same.
+bool FrmCtrl::BuildStep() {
+    const int step = buildStep_++;
+    if (step == 0) {
+        auto* scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addWidget(scroll);
+        body_ = new QWidget;
+        scroll->setWidget(body_);
+        BuildToolbar(nullptr);
+        SSTab1 = new QTabWidget(body_);
+        SSTab1->setUsesScrollButtons(false);
+        return true;
+    }
+    const int tab = step - 1;
+    if (tab < ctrl::kTabCount) {
+        BuildTab(tab);
+        return true;
+    }
+    if (tab == ctrl::kTabCount) {
+        auto* v = new QVBoxLayout(body_);
+        v->setContentsMargins(2, 2, 2, 2);
+        v->setSpacing(2);
+        v->addWidget(Toolbar1);
+        v->addWidget(SSTab1, 1);
+        Timer1 = new QTimer(this);  // no interval until the load sets one
+        connect(Timer1, &QTimer::timeout, this, &FrmCtrl::Timer1_Timer);
+        WireEvents(app_, owner_, *this);
+        return true;
+    }
+    // A window built ahead of its show also takes its style ahead, which its first show would do.
+    if (tab == ctrl::kTabCount + 1 && polishAhead_) {
+        ensurePolished();
+        for (QWidget* w : findChildren<QWidget*>()) w->ensurePolished();
+    }
+    buildStep_ = ctrl::kTabCount + 3;
+    return false;
 }
 
 void FrmCtrl::BuildToolbar(QWidget* body) {
@@ -91,22 +121,27 @@ void FrmCtrl::BuildToolbar(QWidget* body) {
     }
 }
 
-void FrmCtrl::BuildTabs(QWidget* body) {
-    SSTab1 = new QTabWidget(body);
-    SSTab1->setUsesScrollButtons(false);
-    // Each page is built under the tabs, so that its controls take the window's font as they are
-    // made rather than once more when the page is added.
-    for (ChannelIndex ch = 0; ch < kChannelCount; ++ch) {
-        QWidget* page = IsInputChannel(ch) ? BuildInputChannelTab(*this, ch, SSTab1)
-                                           : BuildOutputChannelTab(*this, ch, SSTab1);
-        SSTab1->addTab(page, Q(ctrl::TabCaption[At(ch)]));
-    }
-    SSTab1->addTab(BuildGainsTab(*this, SSTab1), Q(ctrl::TabCaption[ctrl::kTabGains]));
-    SSTab1->addTab(BuildDelaysTab(*this, SSTab1), Q(ctrl::TabCaption[ctrl::kTabDelays]));
-    SSTab1->addTab(BuildOverviewTab(*this, SSTab1), Q(ctrl::TabCaption[ctrl::kTabOverview]));
+// Each page is built under the tabs, so that its controls take the window's font as they are made
+// rather than once more when the page is added.
+void FrmCtrl::BuildTab(int tab) {
+    QWidget* page = nullptr;
+    if (tab < kChannelCount)
+        page = IsInputChannel(tab) ? BuildInputChannelTab(*this, tab, SSTab1) : BuildOutputChannelTab(*this, tab, SSTab1);
+    else if (tab == ctrl::kTabGains)
+        page = BuildGainsTab(*this, SSTab1);
+    else if (tab == ctrl::kTabDelays)
+        page = BuildDelaysTab(*this, SSTab1);
+    else
+        page = BuildOverviewTab(*this, SSTab1);
+    SSTab1->addTab(page, Q(ctrl::TabCaption[At(tab)]));
 }
 
 QMdiSubWindow* FrmCtrl::SubWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+QWidget* FrmCtrl::Frame() {
+    if (QMdiSubWindow* sub = SubWindow()) return sub;
+    return this;
+}
 
 void FrmCtrl::LookUpOwnSlot() {
     const int slot = app_.state.windows.SlotOfHandle(handle_);
@@ -232,8 +267,7 @@ void FrmCtrl::FinishUnload() {
     closed_ = true;
     Timer1->stop();
     owner_.Forget(this);
-    QWidget* frame = SubWindow();
-    if (!frame) frame = this;
+    QWidget* frame = Frame();
     frame->hide();
     frame->deleteLater();
     if (DeviceListView* list = owner_.DeviceList()) list->ReturnFocus();

@@ -22,10 +22,18 @@ class FrmCtrl : public QWidget, public FrmCtrlControls {
 public:
     // `handle` identifies the window in WinHwnd; no two windows get the same one.
     FrmCtrl(App& app, ControlWindows& owner, std::uintptr_t handle, QWidget* parent = nullptr);
+    // Only the bare window: BuildStep() builds its controls, a part at a time, before its load.
+    struct InSteps {};
+    FrmCtrl(App& app, ControlWindows& owner, std::uintptr_t handle, InSteps, QWidget* parent = nullptr);
+    // Builds the next part (the frame and toolbar, one tab page, the wiring, the controls'
+    // polish). False once the window is complete; then nothing more is built.
+    bool BuildStep();
 
     std::uintptr_t Handle() const { return handle_; }
     // The MDI child that hosts the window, if it is hosted.
     QMdiSubWindow* SubWindow() const;
+    // The widget that carries the window's frame: the MDI child, or the window when it has none.
+    QWidget* Frame();
     bool IsLoaded() const { return loaded_; }
     // Unloaded: its slot is free and the window is about to be deleted; nothing may touch it.
     bool IsClosed() const { return closed_; }
@@ -50,7 +58,7 @@ protected:
 
 private:
     void BuildToolbar(QWidget* body);
-    void BuildTabs(QWidget* body);
+    void BuildTab(int tab);
     // CurrentWindow := the slot whose WinHwnd is this window's handle, if any.
     void LookUpOwnSlot();
     int Dev() const;  // the device of the current slot, or -1
@@ -64,6 +72,9 @@ private:
     bool closed_ = false;
     bool askOnClose_ = true;
     bool filterInstalled_ = false;
+    int buildStep_ = 0;
+    bool polishAhead_ = true;  // the last step polishes the controls
+    QWidget* body_ = nullptr;  // the scrolled body that holds the toolbar and the tabs
 };
 
 } // namespace orvix

@@ -17,7 +17,10 @@ ControlWindows::ControlWindows(App& app, QMdiArea* area, DeviceListView* list, Q
         });
 }
 
-ControlWindows::~ControlWindows() = default;
+ControlWindows::~ControlWindows() {
+    app_.link.SetAwaitStep(nullptr);
+    if (built_) delete built_->Frame();
+}
 
 FrmCtrl* ControlWindows::CtrlWin(int w) const {
     if (!WindowTable::IsSlot(w)) return nullptr;
@@ -40,9 +43,10 @@ FrmCtrl* ControlWindows::ShowWindow(int w) {
 
     FrmCtrl* frm = ctrlWin_[i].data();
     if (!frm || frm->IsClosed()) {
-        frm = new FrmCtrl(app_, *this, nextHandle_++);
+        frm = TakeBuild(w);
+        if (!frm) frm = new FrmCtrl(app_, *this, nextHandle_++);
         ctrlWin_[i] = frm;
-        if (area_) area_->addSubWindow(frm);
+        if (area_ && !frm->SubWindow()) area_->addSubWindow(frm);
     }
     if (!frm->IsLoaded()) frm->Form_Load();
     if (QMdiSubWindow* sub = frm->SubWindow()) {
@@ -52,6 +56,44 @@ FrmCtrl* ControlWindows::ShowWindow(int w) {
         frm->show();
     }
     return frm;
+}
+
+void ControlWindows::BuildDuringReads(int w) {
+    DropBuild();
+    if (!WindowTable::IsSlot(w)) return;
+    const FrmCtrl* frm = ctrlWin_[static_cast<std::size_t>(w)].data();
+    if (frm && !frm->IsClosed()) return;
+    built_ = new FrmCtrl(app_, *this, nextHandle_++, FrmCtrl::InSteps{});
+    builtSlot_ = w;
+    // Hosted while still bare, so that its controls take the frame's font as they are made rather
+    // than all again when the built tree moves; it stays hidden until it is shown.
+    if (area_) area_->addSubWindow(built_);
+    app_.link.SetAwaitStep(this);
+}
+
+void ControlWindows::RunStep() {
+    if (built_) built_->BuildStep();
+}
+
+FrmCtrl* ControlWindows::TakeBuild(int w) {
+    if (!built_ || builtSlot_ != w) {
+        DropBuild();
+        return nullptr;
+    }
+    app_.link.SetAwaitStep(nullptr);
+    FrmCtrl* frm = built_.data();
+    built_.clear();
+    builtSlot_ = -1;
+    while (frm->BuildStep()) {
+    }
+    return frm;
+}
+
+void ControlWindows::DropBuild() {
+    app_.link.SetAwaitStep(nullptr);
+    if (built_) built_->Frame()->deleteLater();
+    built_.clear();
+    builtSlot_ = -1;
 }
 
 void ControlWindows::CloseWindowOfDevice(DevSlot id) {

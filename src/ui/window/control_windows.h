@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/common/types.h"
+#include "core/link/exchange.h"
 
 class QMdiArea;
 
@@ -18,7 +19,7 @@ class App;
 class DeviceListView;
 class FrmCtrl;
 
-class ControlWindows : public QObject {
+class ControlWindows : public QObject, private AwaitStep {
     Q_OBJECT
 public:
     // `area` hosts the windows as MDI children; `list` may be set later (SetDeviceList).
@@ -31,7 +32,15 @@ public:
     // Shows the window of slot w, which the caller has reserved (WinTab(w).InUse, .DevSlot, .WinIndex
     // and NewWindowIndex = w). Creates CtrlWin(w) when the slot has none and runs its load
     // (Form_Load). Returns the window, or nullptr for a slot outside 0..10 or not reserved.
+    // A window built beforehand for slot w (BuildDuringReads) is taken and completed.
     FrmCtrl* ShowWindow(int w);
+
+    // Builds the window slot w is to get, one part in each wait of the link's exchanges, hidden in
+    // the area and outside the slot until ShowWindow(w) takes it. A slot that still has its window
+    // gets none.
+    void BuildDuringReads(int w);
+    // A window built beforehand and not taken is deleted with deleteLater(); the waits build nothing.
+    void DropBuild();
 
     // The loaded window that shows device `id`, if any, runs its close path without the question
     // (the device is already marked DevOffline), frees its slot and is deleted with deleteLater().
@@ -47,12 +56,17 @@ public:
     void Forget(FrmCtrl* frm);
 
 private:
+    void RunStep() override;
+    // The window built for slot w, taken from the waits; nullptr if there is none.
+    FrmCtrl* TakeBuild(int w);
 
     App& app_;
     QMdiArea* area_;
     DeviceListView* list_;
     std::array<QPointer<FrmCtrl>, kWindowCount> ctrlWin_{};
     std::uintptr_t nextHandle_ = 1;  // window handles are never reused
+    QPointer<FrmCtrl> built_;        // built during an opening's reads, not yet in a slot
+    int builtSlot_ = -1;
 };
 
 } // namespace orvix
