@@ -26,12 +26,7 @@ class FaultsTest : public test::ProgramRig {
 protected:
     void SetUp() override {
         ProgramRig::SetUp();
-        StartDevsim(QString::number(kDev), {{kDev, "Balcony"}});
-        StartProgram([](FrmSelect& d) {
-            test::Click(d.Option2[1]);
-            test::Choose(d.Combo2, kDev);
-            test::Choose(d.Combo1, 1);
-        });
+        StartWithOneDevice(kDev, "Balcony");
         w = OpenFromList(0, kDev);
         ASSERT_NE(w, nullptr);
         ShowTab(*w, kGains);

@@ -146,6 +146,16 @@ protected:
         EXPECT_TRUE(program->mainWindow.isVisible());
     }
 
+    // The start-up of one device `id` named `name` over RS485 ("with one device"), on COM 1.
+    void StartWithOneDevice(int id, const QString& name) {
+        StartDevsim(QString::number(id), {{id, name}});
+        StartProgram([id](FrmSelect& d) {
+            test::Click(d.Option2[1]);  // RS485, one device
+            test::Choose(d.Combo2, id);
+            test::Choose(d.Combo1, 1);
+        });
+    }
+
     // Runs `inside` on the modal dialog of type D as soon as one is shown (its exec() is running).
     template <typename D>
     void WhenModal(std::function<void(D&)> inside) {

@@ -63,12 +63,7 @@ class SessionTest : public test::ProgramRig {
 protected:
     void SetUp() override {
         ProgramRig::SetUp();
-        StartDevsim(QString::number(kDev), {{kDev, "Main Hall"}});
-        StartProgram([](FrmSelect& d) {
-            test::Click(d.Option2[1]);  // RS485, one device
-            test::Choose(d.Combo2, kDev);
-            test::Choose(d.Combo1, 1);
-        });
+        StartWithOneDevice(kDev, "Main Hall");
         std::filesystem::create_directory(Dir() / "preset");
         w = OpenFromList(0, kDev);
         ASSERT_NE(w, nullptr);
