@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cerrno>
 #include <climits>
@@ -211,27 +212,44 @@ bool FallsSilent(int sigFd, SimBus& bus) {
     return true;
 }
 
+// A paced line sleeps until shortly before an answer is due and watches the last stretch without
+// sleeping: sleeps on a virtual machine wake a tenth of a millisecond late and more. It is test
+// equipment; the program's own waits sleep.
+constexpr auto kWatchBeforeDue = std::chrono::microseconds(500);
+
+timespec ToTimespec(Clock::duration d) {
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
+    timespec t{};
+    t.tv_sec = static_cast<time_t>(ns / 1000000000);
+    t.tv_nsec = static_cast<long>(ns % 1000000000);
+    return t;
+}
+
 // Serves until SIGTERM or SIGINT arrives on `sigFd` (SIGUSR1 only silences the devices). Answers
 // leave in order, paced each at its delay after the request's last byte came in, otherwise at
-// once: bytes on one line cannot overtake each other. `stateFile`, if named, is rewritten after
-// every request.
+// once: bytes on one line cannot overtake each other. An answer that is due is written in the
+// same pass. `stateFile`, if named, is rewritten after every request.
 void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log, const std::string& stateFile,
            bool paced) {
     std::deque<Outgoing> queue;
     std::vector<std::uint8_t> sending;
     for (;;) {
-        const auto now = Clock::now();
+        auto now = Clock::now();
         while (!queue.empty() && queue.front().due <= now) {
             sending.insert(sending.end(), queue.front().bytes.begin(), queue.front().bytes.end());
             queue.pop_front();
         }
+        if (!sending.empty()) {
+            const ssize_t n = write(pty.master, sending.data(), sending.size());
+            if (n > 0) sending.erase(sending.begin(), sending.begin() + n);
+            now = Clock::now();
+        }
+        // Sleep until the next answer is (nearly) due, or until something comes when none is queued.
         timespec wait{};
         timespec* timeout = nullptr;
         if (!queue.empty()) {
-            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                queue.front().due - now).count();
-            wait.tv_sec = static_cast<time_t>(ns / 1000000000);
-            wait.tv_nsec = static_cast<long>(ns % 1000000000);
+            const Clock::duration watch = paced ? kWatchBeforeDue : Clock::duration::zero();
+            wait = ToTimespec(std::max(Clock::duration::zero(), queue.front().due - now - watch));
             timeout = &wait;
         }
         const auto masterEvents = static_cast<short>(POLLIN | (sending.empty() ? 0 : POLLOUT));
@@ -256,10 +274,6 @@ void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log, const std::st
         }
         // Frames written before the stop signal are taken (and logged) first.
         if ((fds[0].revents & POLLIN) && !FallsSilent(sigFd, bus)) return;
-        if (!sending.empty()) {
-            const ssize_t n = write(pty.master, sending.data(), sending.size());
-            if (n > 0) sending.erase(sending.begin(), sending.begin() + n);
-        }
     }
 }
 

@@ -312,7 +312,8 @@ TEST_F(ExchangeTest, ProbeLetsTimersRunButNoNestedExchange) {
 }
 
 // When a sequence asks for it, the waiting paints run while a request waits for its reply: after
-// each write, before the reply is taken, with no other message and no nested request; a request
+// each write and the port's first look (so that the request leaves before the paint holds the
+// processor), before the reply is taken, with no other message and no nested request; a request
 // awaiting no reply paints nothing. Unasked, no exchange paints.
 TEST_F(ExchangeTest, WaitingPaintsRunAfterEachWriteAndBeforeTheReply) {
     link.SendCommand(5, CmdGain, {2});
@@ -341,6 +342,7 @@ TEST_F(ExchangeTest, WaitingPaintsRunAfterEachWriteAndBeforeTheReply) {
         pump.onPaintPending = [&] {
             EXPECT_TRUE(state.ExchangeInProgress);
             EXPECT_FALSE(link.Answered());
+            EXPECT_GT(clock.Now(), state.TxStart);  // the port's short wait has passed
             writesAtPaints.push_back(port.Writes().size() - before);
             const std::size_t writes = port.Writes().size();
             link.SendCommand(7, CmdReadMeters);

@@ -49,16 +49,20 @@ bool Link::WriteRequest() {
 // the time runs out is not taken.
 Link::Wait Link::AwaitBytes(int wanted, double timeout) {
     s_.TxStart = io_.clock.Now();
-    // The request is on the line: what the caller left to be painted is painted now, under the
-    // reply's line time, and still before the reply is taken. Only paints run; ExchangeInProgress
-    // keeps anything they might start from sending.
-    if (s_.PaintWhileAwaiting) io_.pump.PaintPending();
-    if (step_) step_->RunStep();
-    for (;;) {
+    for (bool firstLook = true;; firstLook = false) {
         s_.TxElapsed = io_.clock.Now() - s_.TxStart;
         if (s_.TxElapsed > timeout) return Wait::TimeOut;
         const int waiting = io_.port.BytesWaiting(wanted);
         if (waiting < 0) return Wait::PortError;
+        // The request is on its way once the port has been looked at (the look lets the system
+        // pass the written bytes on before any work here holds the processor). What the caller
+        // left to be painted is painted now, under the reply's line time, and still before the
+        // reply is taken. Only paints run; ExchangeInProgress keeps anything they might start
+        // from sending.
+        if (firstLook) {
+            if (s_.PaintWhileAwaiting) io_.pump.PaintPending();
+            if (step_) step_->RunStep();
+        }
         if (waiting >= wanted) return Wait::Answer;
     }
 }
