@@ -434,7 +434,8 @@ TEST_F(BlocksCTest, NamesAreSentCentredAndShownAsTyped) {
 }
 
 // A user's names walk the tabs 0..7 as they are sent; a fill that neither sends nor draws (the
-// window's load, a preset read) names every tab straight away and selects only the last one.
+// window's load, a preset read, which put their own tab back) names every tab straight away and
+// leaves the current tab as it is.
 TEST_F(BlocksCTest, NamesWalkTheTabsOnlyWhenTheyAreSentOrDrawn) {
     const struct {
         const char* what;
@@ -442,7 +443,7 @@ TEST_F(BlocksCTest, NamesWalkTheTabsOnlyWhenTheyAreSentOrDrawn) {
         std::vector<int> selected;
     } cases[] = {
         {"sent", false, {0, 1, 2, 3, 4, 5, 6, 7}},
-        {"quiet fill", true, {7}},
+        {"quiet fill", true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -41,7 +41,8 @@ void ApplyChannelNames(App& app, FrmCtrl& frm, const ChannelNames& names) {
 
     // A fill that neither sends nor draws paints nothing until it ends, so walking the tabs would
     // only show and hide every page for nothing (and clear graphs its caller redraws): each name
-    // goes straight onto its tab, and the last tab is selected as the walk leaves it.
+    // goes straight onto its tab. Such a fill puts back the tab it started on, so the current tab
+    // is left alone here (a switch disables and enables updates of every control).
     const bool walkTabs = app.link.SendsRequests() || app.state.ctrl.NoRedraw != 1;
 
     // Each output's request comes before that output's captions; the captions are painted at once,
@@ -67,7 +68,6 @@ void ApplyChannelNames(App& app, FrmCtrl& frm, const ChannelNames& names) {
         if (walkTabs) frm.SSTab1->setCurrentIndex(i);
         frm.SSTab1->setTabText(walkTabs ? frm.SSTab1->currentIndex() : i, Text(name));
     }
-    if (!walkTabs) frm.SSTab1->setCurrentIndex(kChannelCount - 1);
 
     for (OutputIndex o = 0; o < kOutputCount; ++o) {
         frm.Option2[At(3 * o + 1)]->setText(Text("Out + " + names[0]));

@@ -61,6 +61,8 @@ void RedrawChannel(App& app, FrmCtrl& frm, ChannelIndex ch) {
     GraphPicture* p = Picture(frm, ch);
     if (frm.IsClosed() || !p) return;
     p->Clear();
+    // While a fill holds the drawing back, every point would be skipped: the graph stays clear.
+    if (app.state.ctrl.NoRedraw == 1) return;
     // The other outputs ticked under this output's graph go first, its own curve on top.
     if (!IsInputChannel(ch)) {
         for (ChannelIndex j = 2; j < kChannelCount; ++j)
