@@ -96,10 +96,15 @@ bool FrmCtrl::BuildStep() {
         WireEvents(app_, owner_, *this);
         return true;
     }
-    // A window built ahead of its show also takes its style ahead, which its first show would do.
+    // A window built ahead of its show also takes its style and lays its controls out ahead,
+    // which its first show would do; each is a step of its own.
     if (tab == ctrl::kTabCount + 1 && polishAhead_) {
         ensurePolished();
         for (QWidget* w : findChildren<QWidget*>()) w->ensurePolished();
+        return true;
+    }
+    if (tab == ctrl::kTabCount + 2 && polishAhead_) {
+        if (QLayout* l = layout()) l->activate();
     }
     buildStep_ = ctrl::kTabCount + 3;
     return false;

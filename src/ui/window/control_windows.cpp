@@ -65,14 +65,24 @@ void ControlWindows::BuildDuringReads(int w) {
     if (frm && !frm->IsClosed()) return;
     built_ = new FrmCtrl(app_, *this, nextHandle_++, FrmCtrl::InSteps{});
     builtSlot_ = w;
-    // Hosted while still bare, so that its controls take the frame's font as they are made rather
-    // than all again when the built tree moves; it stays hidden until it is shown.
-    if (area_) area_->addSubWindow(built_);
+    builtHosted_ = false;
     app_.link.SetAwaitStep(this);
 }
 
+// The first step hosts the window while it is still bare, so that its controls take the frame's
+// font as they are made rather than all again when the built tree moves; it stays hidden until
+// it is shown.
 void ControlWindows::RunStep() {
-    if (built_) built_->BuildStep();
+    if (!built_) return;
+    if (!builtHosted_)
+        HostBuild();
+    else
+        built_->BuildStep();
+}
+
+void ControlWindows::HostBuild() {
+    if (area_) area_->addSubWindow(built_);
+    builtHosted_ = true;
 }
 
 FrmCtrl* ControlWindows::TakeBuild(int w) {
@@ -81,6 +91,7 @@ FrmCtrl* ControlWindows::TakeBuild(int w) {
         return nullptr;
     }
     app_.link.SetAwaitStep(nullptr);
+    if (!builtHosted_) HostBuild();
     FrmCtrl* frm = built_.data();
     built_.clear();
     builtSlot_ = -1;

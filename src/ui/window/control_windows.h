@@ -59,6 +59,7 @@ private:
     void RunStep() override;
     // The window built for slot w, taken from the waits; nullptr if there is none.
     FrmCtrl* TakeBuild(int w);
+    void HostBuild();
 
     App& app_;
     QMdiArea* area_;
@@ -67,6 +68,7 @@ private:
     std::uintptr_t nextHandle_ = 1;  // window handles are never reused
     QPointer<FrmCtrl> built_;        // built during an opening's reads, not yet in a slot
     int builtSlot_ = -1;
+    bool builtHosted_ = false;       // the built window is in the MDI area
 };
 
 } // namespace orvix
