@@ -63,17 +63,26 @@ void GraphPicture::Clear() {
     segments_.clear();
     drawn_ = 0;
     if (!shown_.isNull()) shown_.fill(Qt::transparent);
-    update();
+    AskForPaint();
 }
 
 void GraphPicture::LineTo(int x, int y) {
     const QPoint to(x, y);
     segments_.push_back({at_, to, fore_.rgba()});
     at_ = to;
+    AskForPaint();
+}
+
+// One paint shows every line drawn before it, so a redraw's 1705 lines ask for it once. A hidden
+// widget (or one whose updates are held) ignores the request; it is painted whole when it shows.
+void GraphPicture::AskForPaint() {
+    if (paintAsked_) return;
     update();
+    paintAsked_ = isVisible() && updatesEnabled();
 }
 
 void GraphPicture::hideEvent(QHideEvent*) {
+    paintAsked_ = false;
     shown_ = QImage();
     drawn_ = 0;
 }
@@ -116,6 +125,7 @@ QImage GraphPicture::Background() {
 }
 
 void GraphPicture::paintEvent(QPaintEvent*) {
+    paintAsked_ = false;
     static const QImage background = Background();
     const QImage& surface = ShownSurface();
     QPainter p(this);

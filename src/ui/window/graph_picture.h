@@ -40,6 +40,8 @@ protected:
     void hideEvent(QHideEvent*) override;
 
 private:
+    void AskForPaint();
+
     struct Segment {
         QPoint from;
         QPoint to;
@@ -57,6 +59,7 @@ private:
     // Pixels of the drawing while the graph is on screen; dropped when it is hidden.
     mutable QImage shown_;
     mutable std::size_t drawn_ = 0;  // segments already on shown_
+    bool paintAsked_ = false;        // an update() is pending; more lines wait for the same paint
     QColor fore_ = Qt::black;
     QPoint at_;
 };
