@@ -1,6 +1,6 @@
 // The response curves and where they are drawn: the frequency grid, each filter's response at
-// chosen frequencies, the channel totals of the store, the pixel of a level and the view options'
-// numbering.
+// chosen frequencies, the channel totals of the store and their computation when read, the pixel
+// of a level and the view options' numbering.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,13 +184,14 @@ protected:
     std::unique_ptr<DevRec> rec = std::make_unique<DevRec>();
     WindowCurves& c = *store.Window(3);
 
-    // Every block of channel ch at the grid frequency f, summed independently of SumChannel.
-    double BlockSum(ChannelIndex ch, int f) const {
+    // Every block of channel ch at the grid frequency f, summed independently of the store's
+    // total, in the same order.
+    double BlockSum(ChannelIndex ch, int f) {
         double sum = 0;
-        for (int b = FirstBand(ch); b < FirstBand(ch) + BandCount(ch); ++b) sum += c.CurvePeq[At(b)].At(f);
-        for (int s = FirstShelf(ch); s < FirstShelf(ch) + ShelfCount(ch); ++s) sum += c.CurveShelf[At(s)].At(f);
+        for (int b = FirstBand(ch); b < FirstBand(ch) + BandCount(ch); ++b) sum += BandCurve(c, b).At(f);
+        for (int s = FirstShelf(ch); s < FirstShelf(ch) + ShelfCount(ch); ++s) sum += ShelfCurve(c, s).At(f);
         if (ch >= 2)
-            for (int x = 2 * (ch - 2); x < 2 * (ch - 2) + 2; ++x) sum += c.CurveCrossover[At(x)].At(f);
+            for (int x = 2 * (ch - 2); x < 2 * (ch - 2) + 2; ++x) sum += CrossoverCurve(c, x).At(f);
         return sum;
     }
 };
@@ -201,7 +202,7 @@ TEST_F(CurveStoreTest, SlotsAreSeparateAndMadeOnce) {
     EXPECT_EQ(store.Existing(4), nullptr);
     EXPECT_EQ(store.Window(3), &c);
     EXPECT_EQ(store.Existing(3), &c);
-    EXPECT_EQ(c.CurveChannel[7].At(20000), 0.0);
+    EXPECT_EQ(ChannelCurve(c, 7).At(20000), 0.0);
 }
 
 TEST_F(CurveStoreTest, OutputTotalIsItsBandsShelfAndBothCrossovers) {
@@ -217,15 +218,15 @@ TEST_F(CurveStoreTest, OutputTotalIsItsBandsShelfAndBothCrossovers) {
     RecalcCrossoverCurve(c, *rec, 2);
     RecalcCrossoverCurve(c, *rec, 3);
 
-    EXPECT_EQ(c.CurvePeq[24].At(500), 6.0);
-    EXPECT_NEAR(c.CurveCrossover[2].At(100), -3.0103, 1e-4);
-    EXPECT_NEAR(c.CurveCrossover[3].At(1009), 0.0, 0.01);
-    for (const int f : FrequencyGrid) ASSERT_DOUBLE_EQ(c.CurveChannel[3].At(f), BlockSum(3, f)) << f;
+    EXPECT_EQ(BandCurve(c, 24).At(500), 6.0);
+    EXPECT_NEAR(CrossoverCurve(c, 2).At(100), -3.0103, 1e-4);
+    EXPECT_NEAR(CrossoverCurve(c, 3).At(1009), 0.0, 0.01);
+    for (const int f : FrequencyGrid) ASSERT_DOUBLE_EQ(ChannelCurve(c, 3).At(f), BlockSum(3, f)) << f;
     // A frequency off the grid reads 0 dB; no other channel is written.
-    EXPECT_EQ(c.CurvePeq[24].At(800), 0.0);
-    EXPECT_EQ(c.CurveChannel[3].At(800), 0.0);
+    EXPECT_EQ(BandCurve(c, 24).At(800), 0.0);
+    EXPECT_EQ(ChannelCurve(c, 3).At(800), 0.0);
     for (ChannelIndex ch : {0, 1, 2, 4, 5, 6, 7})
-        EXPECT_TRUE(std::ranges::all_of(c.CurveChannel[At(ch)], [](double v) { return v == 0; })) << ch;
+        EXPECT_TRUE(std::ranges::all_of(ChannelCurve(c, ch), [](double v) { return v == 0; })) << ch;
 }
 
 TEST_F(CurveStoreTest, InputTotalIsItsTenBandsAndBothShelves) {
@@ -239,12 +240,12 @@ TEST_F(CurveStoreTest, InputTotalIsItsTenBandsAndBothShelves) {
     rec->PeqGain[0] = -9, rec->PeqFreq[0] = 250;
     RecalcBandCurve(c, *rec, 0, 5);
 
-    for (const int f : FrequencyGrid) ASSERT_DOUBLE_EQ(c.CurveChannel[1].At(f), BlockSum(1, f)) << f;
-    EXPECT_EQ(c.CurvePeq[19].At(400), 15.0);
+    for (const int f : FrequencyGrid) ASSERT_DOUBLE_EQ(ChannelCurve(c, 1).At(f), BlockSum(1, f)) << f;
+    EXPECT_EQ(BandCurve(c, 19).At(400), 15.0);
     // The input's high filter at list position 2 is a second-order high shelf.
-    EXPECT_LT(c.CurveShelf[3].At(20000), -11.5);
-    EXPECT_NEAR(c.CurveShelf[3].At(10), 0.0, 0.2);
-    EXPECT_EQ(c.CurveChannel[0].At(250), -9.0);
+    EXPECT_LT(ShelfCurve(c, 3).At(20000), -11.5);
+    EXPECT_NEAR(ShelfCurve(c, 3).At(10), 0.0, 0.2);
+    EXPECT_EQ(ChannelCurve(c, 0).At(250), -9.0);
 }
 
 TEST_F(CurveStoreTest, IndexesOutOfRangeChangeNothing) {
@@ -254,9 +255,10 @@ TEST_F(CurveStoreTest, IndexesOutOfRangeChangeNothing) {
     RecalcBandCurve(c, *rec, 44, 5);
     RecalcShelfCurve(c, *rec, 10);
     RecalcCrossoverCurve(c, *rec, 12);
-    SumChannel(c, 8);
-    EXPECT_EQ(c.CurvePeq[0].At(1009), 0.0);
-    EXPECT_EQ(c.CurveChannel[0].At(1009), 0.0);
+    EXPECT_EQ(ChannelCurve(c, 8).At(1009), 0.0);
+    EXPECT_EQ(BandCurve(c, 44).At(1009), 0.0);
+    EXPECT_EQ(BandCurve(c, 0).At(1009), 0.0);
+    EXPECT_EQ(ChannelCurve(c, 0).At(1009), 0.0);
 }
 
 TEST(GraphPlot, PixelsOfFrequenciesAndLevels) {
