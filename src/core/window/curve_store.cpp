@@ -16,19 +16,13 @@ int Code(double v) { return static_cast<int>(std::nearbyint(v)); }
 // What an index out of range reads.
 const CurveRow kFlatCurve{};
 
-template <class Response>
-void FillRow(CurveRow& row, Response value) {
-    for (std::size_t i = 0; i < FrequencyGrid.size(); ++i) row[i] = value(FrequencyGrid[i]);
-}
-
 // A block's row, computed from its waiting settings if there are any, which then no longer wait.
 template <class Settings, class Response>
 const CurveRow& BringUpToDate(CurveRow& row, std::optional<Settings>& pending, Response value) {
-    if (pending) {
-        const Settings set = *pending;
-        pending.reset();
-        FillRow(row, [&](int f) { return value(set, f); });
-    }
+    if (!pending) return row;
+    const Settings set = *pending;
+    pending.reset();
+    for (std::size_t i = 0; i < FrequencyGrid.size(); ++i) row[i] = value(set, FrequencyGrid[i]);
     return row;
 }
 
@@ -85,7 +79,8 @@ void RecalcShelfCurve(WindowCurves& c, const DevRec& rec, ShelfIndex s) {
 
 void RecalcCrossoverCurve(WindowCurves& c, const DevRec& rec, CrossoverIndex x) {
     if (!IsCrossoverIndex(x)) return;
-    c.Pending.Crossover[At(x)] = CrossoverSettings{Code(rec.CrossoverSlope[At(x)]), IsLowPass(x), rec.CrossoverFreq[At(x)]};
+    c.Pending.Crossover[At(x)] =
+        CrossoverSettings{Code(rec.CrossoverSlope[At(x)]), IsLowPass(x), rec.CrossoverFreq[At(x)]};
     c.Pending.Channel[At(CrossoverChannel(x).Channel)] = true;
 }
 
