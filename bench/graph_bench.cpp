@@ -95,7 +95,8 @@ void OutputBandMoveWithOverlays(benchmark::State& st) {
 }
 BENCHMARK(OutputBandMoveWithOverlays)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-// The recomputation without drawing: one band's 1705 points and its channel's total.
+// The recomputation without drawing: one band's 1705 points and its channel's total, computed
+// by the read that follows the recalculation.
 void BandRecompute(benchmark::State& st) {
     Rig& r = TheRig();
     WindowCurves* c = r.app.state.ctrl.Graph.Curves.Window(0);
@@ -104,7 +105,7 @@ void BandRecompute(benchmark::State& st) {
     for (auto _ : st) {
         r.Rec().PeqGain[3] = (step++ % 20) * 0.2 - 2;
         RecalcBandCurve(*c, r.Rec(), 3, 19);
-        benchmark::DoNotOptimize(c->CurveChannel[0].At(500));
+        benchmark::DoNotOptimize(ChannelCurve(*c, 0).At(500));
     }
     st.counters["allocations"] = static_cast<double>(g_allocations.load() - before);
 }

@@ -1,6 +1,6 @@
 // The response curves and where they are drawn: the frequency grid, each filter's response at
-// chosen frequencies, the channel totals of the store, the pixel of a level and the view options'
-// numbering.
+// chosen frequencies, the channel totals of the store and their computation when read, the pixel
+// of a level and the view options' numbering.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,13 +184,14 @@ protected:
     std::unique_ptr<DevRec> rec = std::make_unique<DevRec>();
     WindowCurves& c = *store.Window(3);
 
-    // Every block of channel ch at the grid frequency f, summed independently of SumChannel.
-    double BlockSum(ChannelIndex ch, int f) const {
+    // Every block of channel ch at the grid frequency f, summed independently of the store's
+    // total, in the same order.
+    double BlockSum(ChannelIndex ch, int f) {
         double sum = 0;
-        for (int b = FirstBand(ch); b < FirstBand(ch) + BandCount(ch); ++b) sum += c.CurvePeq[At(b)].At(f);
-        for (int s = FirstShelf(ch); s < FirstShelf(ch) + ShelfCount(ch); ++s) sum += c.CurveShelf[At(s)].At(f);
+        for (int b = FirstBand(ch); b < FirstBand(ch) + BandCount(ch); ++b) sum += BandCurve(c, b).At(f);
+        for (int s = FirstShelf(ch); s < FirstShelf(ch) + ShelfCount(ch); ++s) sum += ShelfCurve(c, s).At(f);
         if (ch >= 2)
-            for (int x = 2 * (ch - 2); x < 2 * (ch - 2) + 2; ++x) sum += c.CurveCrossover[At(x)].At(f);
+            for (int x = 2 * (ch - 2); x < 2 * (ch - 2) + 2; ++x) sum += CrossoverCurve(c, x).At(f);
         return sum;
     }
 };
@@ -201,7 +202,7 @@ TEST_F(CurveStoreTest, SlotsAreSeparateAndMadeOnce) {
     EXPECT_EQ(store.Existing(4), nullptr);
     EXPECT_EQ(store.Window(3), &c);
     EXPECT_EQ(store.Existing(3), &c);
-    EXPECT_EQ(c.CurveChannel[7].At(20000), 0.0);
+    EXPECT_EQ(ChannelCurve(c, 7).At(20000), 0.0);
 }
 
 TEST_F(CurveStoreTest, OutputTotalIsItsBandsShelfAndBothCrossovers) {
@@ -217,15 +218,15 @@ TEST_F(CurveStoreTest, OutputTotalIsItsBandsShelfAndBothCrossovers) {
     RecalcCrossoverCurve(c, *rec, 2);
     RecalcCrossoverCurve(c, *rec, 3);
 
-    EXPECT_EQ(c.CurvePeq[24].At(500), 6.0);
-    EXPECT_NEAR(c.CurveCrossover[2].At(100), -3.0103, 1e-4);
-    EXPECT_NEAR(c.CurveCrossover[3].At(1009), 0.0, 0.01);
-    for (const int f : FrequencyGrid) ASSERT_DOUBLE_EQ(c.CurveChannel[3].At(f), BlockSum(3, f)) << f;
+    EXPECT_EQ(BandCurve(c, 24).At(500), 6.0);
+    EXPECT_NEAR(CrossoverCurve(c, 2).At(100), -3.0103, 1e-4);
+    EXPECT_NEAR(CrossoverCurve(c, 3).At(1009), 0.0, 0.01);
+    for (const int f : FrequencyGrid) ASSERT_DOUBLE_EQ(ChannelCurve(c, 3).At(f), BlockSum(3, f)) << f;
     // A frequency off the grid reads 0 dB; no other channel is written.
-    EXPECT_EQ(c.CurvePeq[24].At(800), 0.0);
-    EXPECT_EQ(c.CurveChannel[3].At(800), 0.0);
+    EXPECT_EQ(BandCurve(c, 24).At(800), 0.0);
+    EXPECT_EQ(ChannelCurve(c, 3).At(800), 0.0);
     for (ChannelIndex ch : {0, 1, 2, 4, 5, 6, 7})
-        EXPECT_TRUE(std::ranges::all_of(c.CurveChannel[At(ch)], [](double v) { return v == 0; })) << ch;
+        EXPECT_TRUE(std::ranges::all_of(ChannelCurve(c, ch), [](double v) { return v == 0; })) << ch;
 }
 
 TEST_F(CurveStoreTest, InputTotalIsItsTenBandsAndBothShelves) {
@@ -239,12 +240,12 @@ TEST_F(CurveStoreTest, InputTotalIsItsTenBandsAndBothShelves) {
     rec->PeqGain[0] = -9, rec->PeqFreq[0] = 250;
     RecalcBandCurve(c, *rec, 0, 5);
 
-    for (const int f : FrequencyGrid) ASSERT_DOUBLE_EQ(c.CurveChannel[1].At(f), BlockSum(1, f)) << f;
-    EXPECT_EQ(c.CurvePeq[19].At(400), 15.0);
+    for (const int f : FrequencyGrid) ASSERT_DOUBLE_EQ(ChannelCurve(c, 1).At(f), BlockSum(1, f)) << f;
+    EXPECT_EQ(BandCurve(c, 19).At(400), 15.0);
     // The input's high filter at list position 2 is a second-order high shelf.
-    EXPECT_LT(c.CurveShelf[3].At(20000), -11.5);
-    EXPECT_NEAR(c.CurveShelf[3].At(10), 0.0, 0.2);
-    EXPECT_EQ(c.CurveChannel[0].At(250), -9.0);
+    EXPECT_LT(ShelfCurve(c, 3).At(20000), -11.5);
+    EXPECT_NEAR(ShelfCurve(c, 3).At(10), 0.0, 0.2);
+    EXPECT_EQ(ChannelCurve(c, 0).At(250), -9.0);
 }
 
 TEST_F(CurveStoreTest, IndexesOutOfRangeChangeNothing) {
@@ -254,9 +255,151 @@ TEST_F(CurveStoreTest, IndexesOutOfRangeChangeNothing) {
     RecalcBandCurve(c, *rec, 44, 5);
     RecalcShelfCurve(c, *rec, 10);
     RecalcCrossoverCurve(c, *rec, 12);
-    SumChannel(c, 8);
-    EXPECT_EQ(c.CurvePeq[0].At(1009), 0.0);
-    EXPECT_EQ(c.CurveChannel[0].At(1009), 0.0);
+    EXPECT_EQ(ChannelCurve(c, 8).At(1009), 0.0);
+    EXPECT_EQ(BandCurve(c, 44).At(1009), 0.0);
+    EXPECT_EQ(BandCurve(c, 0).At(1009), 0.0);
+    EXPECT_EQ(ChannelCurve(c, 0).At(1009), 0.0);
+}
+
+// A row computed independently of the store, value(f) at every grid frequency in ascending order.
+template <class Value>
+CurveRow OnGrid(Value value) {
+    CurveRow row{};
+    for (std::size_t i = 0; i < FrequencyGrid.size(); ++i) row[i] = value(FrequencyGrid[i]);
+    return row;
+}
+
+bool SameRows(const WindowCurves& a, const WindowCurves& b) {
+    return a.CurvePeq == b.CurvePeq && a.CurveShelf == b.CurveShelf && a.CurveCrossover == b.CurveCrossover &&
+           a.CurveChannel == b.CurveChannel;
+}
+
+TEST_F(CurveStoreTest, ABandRecalculatedThriceReadsAsItsLastRecalculation) {
+    const struct { double gain, freq; int bw; } settings[] = {{6, 500, 19}, {-12.6, 80, 3}, {4.2, 2500, 40}};
+    for (const auto& set : settings) {
+        rec->PeqGain[5] = set.gain, rec->PeqFreq[5] = set.freq;
+        RecalcBandCurve(c, *rec, 5, set.bw);
+    }
+    const auto& last = settings[2];
+    const auto once = std::make_unique<WindowCurves>();
+    RecalcBandCurve(*once, *rec, 5, last.bw);
+
+    const CurveRow& read = BandCurve(c, 5);
+    EXPECT_TRUE(read == BandCurve(*once, 5));
+    EXPECT_TRUE(read == OnGrid([&](int f) { return PeqResponse(last.gain, last.freq, PeqQ(last.bw, last.gain), f); }));
+    EXPECT_TRUE(ChannelCurve(c, 0) == read);  // the band alone in a flat channel
+}
+
+// Each block kind: its settings written before the recalculation, then overwritten before the read.
+struct LateChange {
+    const char* block;
+    ChannelIndex ch;
+    void (*write)(DevRec&, bool later);
+    void (*recalc)(WindowCurves&, const DevRec&);
+    const CurveRow& (*read)(WindowCurves&);
+};
+const LateChange kLateChanges[] = {
+    {"band 12", 1,
+     [](DevRec& r, bool later) { r.PeqGain[12] = later ? -3 : 9, r.PeqFreq[12] = later ? 4000 : 160; },
+     [](WindowCurves& c, const DevRec& r) { RecalcBandCurve(c, r, 12, 19); },
+     [](WindowCurves& c) -> const CurveRow& { return BandCurve(c, 12); }},
+    {"shelf 1", 0,
+     [](DevRec& r, bool later) {
+         r.ShelfType[1] = later ? 2 : 1, r.ShelfGain[1] = later ? -6 : 6, r.ShelfFreq[1] = later ? 500 : 8000;
+     },
+     [](WindowCurves& c, const DevRec& r) { RecalcShelfCurve(c, r, 1); },
+     [](WindowCurves& c) -> const CurveRow& { return ShelfCurve(c, 1); }},
+    {"crossover 5", 4,
+     [](DevRec& r, bool later) { r.CrossoverSlope[5] = later ? 10 : 8, r.CrossoverFreq[5] = later ? 200 : 3150; },
+     [](WindowCurves& c, const DevRec& r) { RecalcCrossoverCurve(c, r, 5); },
+     [](WindowCurves& c) -> const CurveRow& { return CrossoverCurve(c, 5); }},
+};
+
+TEST_F(CurveStoreTest, ALaterChangeOfTheSettingsDoesNotReachAWaitingCurve) {
+    for (const LateChange& k : kLateChanges) {
+        const auto early = std::make_unique<DevRec>();
+        k.write(*early, false);
+        const auto now = std::make_unique<WindowCurves>();
+        k.recalc(*now, *early);
+        const CurveRow expected = k.read(*now);
+
+        k.write(*rec, false);
+        k.recalc(c, *rec);
+        k.write(*rec, true);
+        EXPECT_TRUE(k.read(c) == expected) << k.block;
+        EXPECT_TRUE(ChannelCurve(c, k.ch) == ChannelCurve(*now, k.ch)) << k.block;
+        // The change would have shown: a recalculation now does take it.
+        k.recalc(c, *rec);
+        EXPECT_FALSE(k.read(c) == expected) << k.block;
+    }
+}
+
+TEST_F(CurveStoreTest, AChannelReadComputesItsWaitingBlocksAndSumsThemInOrder) {
+    // Out 2 (channel 3): band 24 three times, read once in between; band 25, shelf 5 and both
+    // crossovers waiting; In A's band 0 waiting too.
+    for (const double g : {3.0, -7.5, 11.2}) {
+        rec->PeqGain[24] = g, rec->PeqFreq[24] = 630;
+        RecalcBandCurve(c, *rec, 24, 12);
+    }
+    ASSERT_EQ(BandCurve(c, 24).At(630), 11.2);
+    rec->PeqGain[25] = -4, rec->PeqFreq[25] = 5000;
+    RecalcBandCurve(c, *rec, 25, 30);
+    rec->ShelfType[5] = 4, rec->ShelfGain[5] = 3.5, rec->ShelfFreq[5] = 10000;
+    RecalcShelfCurve(c, *rec, 5);
+    rec->CrossoverSlope[2] = 5, rec->CrossoverFreq[2] = 50;
+    rec->CrossoverSlope[3] = 3, rec->CrossoverFreq[3] = 12500;
+    for (const CrossoverIndex x : {3, 2, 3}) RecalcCrossoverCurve(c, *rec, x);
+    rec->PeqGain[0] = 2, rec->PeqFreq[0] = 100;
+    RecalcBandCurve(c, *rec, 0, 19);
+
+    // The eager sums, from the formulas: bands 24..27, shelf 5, crossovers 2 and 3.
+    const CurveRow expected = OnGrid([&](int f) {
+        double sum = 0;
+        sum += PeqResponse(11.2, 630, PeqQ(12, 11.2), f);
+        sum += PeqResponse(-4, 5000, PeqQ(30, -4), f);
+        sum += 0.0;
+        sum += 0.0;
+        sum += ShelvingResponse(*rec, 5, f);
+        sum += CrossoverResponse(5, false, 50, f);
+        sum += CrossoverResponse(3, true, 12500, f);
+        return sum;
+    });
+    EXPECT_TRUE(ChannelCurve(c, 3) == expected);
+    for (const int f : FrequencyGrid) ASSERT_EQ(ChannelCurve(c, 3).At(f), BlockSum(3, f)) << f;
+    // Only what was read was computed.
+    EXPECT_TRUE(c.Pending.Peq[0].has_value());
+    EXPECT_TRUE(c.Pending.Channel[0]);
+    EXPECT_EQ(ChannelCurve(c, 0).At(100), 2.0);
+    EXPECT_TRUE(c.Pending == PendingCurves{});
+}
+
+TEST_F(CurveStoreTest, RecalcsOutOfRangeLeaveCurvesAndWaitingWorkAlone) {
+    rec->PeqGain[0] = 6, rec->PeqFreq[0] = 1000;
+    rec->PeqGain[1] = -3, rec->PeqFreq[1] = 200;
+    rec->ShelfType[0] = 1, rec->ShelfGain[0] = 4, rec->ShelfFreq[0] = 100;
+    RecalcBandCurve(c, *rec, 0, 19);
+    ChannelCurve(c, 0);
+    RecalcBandCurve(c, *rec, 1, 10);
+    RecalcShelfCurve(c, *rec, 0);
+    const auto before = std::make_unique<WindowCurves>(c);
+    ASSERT_TRUE(before->Pending.Peq[1] && before->Pending.Shelf[0] && before->Pending.Channel[0]);
+
+    const struct { const char* call; void (*recalc)(WindowCurves&, const DevRec&); } cases[] = {
+        {"band 44", [](WindowCurves& w, const DevRec& r) { RecalcBandCurve(w, r, 44, 5); }},
+        {"band -1", [](WindowCurves& w, const DevRec& r) { RecalcBandCurve(w, r, -1, 5); }},
+        {"waiting band, code 60", [](WindowCurves& w, const DevRec& r) { RecalcBandCurve(w, r, 1, 60); }},
+        {"computed band, code -1", [](WindowCurves& w, const DevRec& r) { RecalcBandCurve(w, r, 0, -1); }},
+        {"shelf 10", [](WindowCurves& w, const DevRec& r) { RecalcShelfCurve(w, r, 10); }},
+        {"shelf -1", [](WindowCurves& w, const DevRec& r) { RecalcShelfCurve(w, r, -1); }},
+        {"crossover 12", [](WindowCurves& w, const DevRec& r) { RecalcCrossoverCurve(w, r, 12); }},
+        {"crossover -1", [](WindowCurves& w, const DevRec& r) { RecalcCrossoverCurve(w, r, -1); }},
+    };
+    rec->PeqGain = {}, rec->PeqFreq = {};  // a curve computed from these would differ
+    for (const auto& k : cases) {
+        k.recalc(c, *rec);
+        EXPECT_TRUE(c.Pending == before->Pending) << k.call;
+        EXPECT_TRUE(SameRows(c, *before)) << k.call;
+    }
 }
 
 TEST(GraphPlot, PixelsOfFrequenciesAndLevels) {

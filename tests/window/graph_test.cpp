@@ -37,11 +37,13 @@ protected:
     void SetUp() override {
         frm = Open(kDev);
         ASSERT_NE(frm, nullptr);
-        // Known settings: every gain 0 dB and every stored curve flat.
+        // Known settings: every gain 0 dB and every stored curve flat. The load drew every graph,
+        // so no recalculation waits to overwrite the flat rows.
         DevRec& r = Rec();
         r.MasterGain = 0;
         r.Gain = {};
         WindowCurves& c = Curves();
+        ASSERT_TRUE(c.Pending == PendingCurves{});
         for (CurveRow& row : c.CurvePeq) row.fill(0);
         for (CurveRow& row : c.CurveShelf) row.fill(0);
         for (CurveRow& row : c.CurveCrossover) row.fill(0);
@@ -100,8 +102,8 @@ TEST_F(GraphTest, BandChangeRedrawsItsChannel) {
 
     SetBandTo6dB(3);
     ASSERT_EQ(bus.FrameLog().size(), 1u);  // the band's own request; the graph sends nothing
-    EXPECT_EQ(Curves().CurvePeq[3].At(500), 6.0);
-    EXPECT_EQ(Curves().CurveChannel[0].At(500), 6.0);
+    EXPECT_EQ(BandCurve(Curves(), 3).At(500), 6.0);
+    EXPECT_EQ(ChannelCurve(Curves(), 0).At(500), 6.0);
     // The peak of 6 dB at 500 Hz, the old flat line gone, the far ends still near 0 dB.
     EXPECT_EQ(Px(0, 268, 76), kRed);
     EXPECT_EQ(Px(0, 268, 95), kNothing);
@@ -123,7 +125,7 @@ TEST_F(GraphTest, NoRedrawClearsAndComputesButDrawsNothing) {
     RedrawChannel(app, *frm, 0);
     app.state.ctrl.NoRedraw = 1;
     SetBandTo6dB(3);
-    EXPECT_EQ(Curves().CurveChannel[0].At(500), 6.0);
+    EXPECT_EQ(ChannelCurve(Curves(), 0).At(500), 6.0);
     EXPECT_TRUE(Blank(0));
 
     RedrawChannel(app, *frm, 2);
@@ -262,8 +264,8 @@ TEST_F(GraphTest, AClosedWindowIsLeftAlone) {
     RecalcPeqBand(app, *frm, 3);
     RecalcShelving(app, *frm, 0);
     RecalcCrossover(app, *frm, 0);
-    EXPECT_EQ(Curves().CurvePeq[3].At(500), 0.0);
-    EXPECT_EQ(Curves().CurveChannel[0].At(500), 0.0);
+    EXPECT_EQ(BandCurve(Curves(), 3).At(500), 0.0);
+    EXPECT_EQ(ChannelCurve(Curves(), 0).At(500), 0.0);
 }
 
 } // namespace

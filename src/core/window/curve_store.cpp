@@ -13,27 +13,30 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 // A code kept in a floating DevRec field, as the whole number it stands for.
 int Code(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-} // namespace
+// What an index out of range reads.
+const CurveRow kFlatCurve{};
 
-WindowCurves* CurveStore::Window(WindowIndex w) {
-    if (w < 0 || w >= kWindowCount) return nullptr;
-    auto& slot = slots_[At(w)];
-    if (!slot) slot = std::make_unique<WindowCurves>();
-    return slot.get();
+// A block's row, computed from its waiting settings if there are any, which then no longer wait.
+template <class Settings, class Response>
+const CurveRow& BringUpToDate(CurveRow& row, std::optional<Settings>& pending, Response value) {
+    if (!pending) return row;
+    const Settings set = *pending;
+    pending.reset();
+    for (std::size_t i = 0; i < FrequencyGrid.size(); ++i) row[i] = value(set, FrequencyGrid[i]);
+    return row;
 }
 
-const WindowCurves* CurveStore::Existing(WindowIndex w) const {
-    return w >= 0 && w < kWindowCount ? slots_[At(w)].get() : nullptr;
-}
+// The high-pass of output channel ch; its low-pass follows it.
+CrossoverIndex HighPassOf(ChannelIndex ch) { return 2 * (ch - 2); }
 
+// Channel ch's total from the rows as they are.
 void SumChannel(WindowCurves& c, ChannelIndex ch) {
-    if (!IsChannelIndex(ch)) return;
     const BandIndex firstBand = FirstBand(ch);
     const int bands = BandCount(ch);
     const ShelfIndex firstShelf = FirstShelf(ch);
     const int shelves = ShelfCount(ch);
     const bool output = !IsInputChannel(ch);
-    const CrossoverIndex highPass = output ? 2 * (ch - 2) : 0;
+    const CrossoverIndex highPass = output ? HighPassOf(ch) : 0;
     CurveRow& total = c.CurveChannel[At(ch)];
     for (std::size_t i = 0; i < FrequencyGrid.size(); ++i) {
         double sum = 0;
@@ -47,32 +50,73 @@ void SumChannel(WindowCurves& c, ChannelIndex ch) {
     }
 }
 
+} // namespace
+
+WindowCurves* CurveStore::Window(WindowIndex w) {
+    if (w < 0 || w >= kWindowCount) return nullptr;
+    auto& slot = slots_[At(w)];
+    if (!slot) slot = std::make_unique<WindowCurves>();
+    return slot.get();
+}
+
+WindowCurves* CurveStore::Existing(WindowIndex w) {
+    return w >= 0 && w < kWindowCount ? slots_[At(w)].get() : nullptr;
+}
+
 void RecalcBandCurve(WindowCurves& c, const DevRec& rec, BandIndex b, int bwCode) {
     if (!IsBandIndex(b) || bwCode < 0 || bwCode >= static_cast<int>(BwQTable.size())) return;
     const double g = rec.PeqGain[At(b)];
-    const double f0 = rec.PeqFreq[At(b)];
     // The divisor is chosen once for the band, from its gain.
-    const double q = PeqQ(bwCode, g);
-    CurveRow& curve = c.CurvePeq[At(b)];
-    for (std::size_t i = 0; i < FrequencyGrid.size(); ++i) curve[i] = PeqResponse(g, f0, q, FrequencyGrid[i]);
-    SumChannel(c, BandChannel(b).Channel);
+    c.Pending.Peq[At(b)] = BandSettings{g, rec.PeqFreq[At(b)], PeqQ(bwCode, g)};
+    c.Pending.Channel[At(BandChannel(b).Channel)] = true;
 }
 
 void RecalcShelfCurve(WindowCurves& c, const DevRec& rec, ShelfIndex s) {
     if (!IsShelfIndex(s)) return;
-    CurveRow& curve = c.CurveShelf[At(s)];
-    for (std::size_t i = 0; i < FrequencyGrid.size(); ++i) curve[i] = ShelvingResponse(rec, s, FrequencyGrid[i]);
-    SumChannel(c, ShelfChannel(s).Channel);
+    c.Pending.Shelf[At(s)] = ShelfSettingsOf(rec, s);
+    c.Pending.Channel[At(ShelfChannel(s).Channel)] = true;
 }
 
 void RecalcCrossoverCurve(WindowCurves& c, const DevRec& rec, CrossoverIndex x) {
     if (!IsCrossoverIndex(x)) return;
-    const int slope = Code(rec.CrossoverSlope[At(x)]);
-    const double f0 = rec.CrossoverFreq[At(x)];
-    CurveRow& curve = c.CurveCrossover[At(x)];
-    for (std::size_t i = 0; i < FrequencyGrid.size(); ++i)
-        curve[i] = CrossoverResponse(slope, IsLowPass(x), f0, FrequencyGrid[i]);
-    SumChannel(c, CrossoverChannel(x).Channel);
+    c.Pending.Crossover[At(x)] =
+        CrossoverSettings{Code(rec.CrossoverSlope[At(x)]), IsLowPass(x), rec.CrossoverFreq[At(x)]};
+    c.Pending.Channel[At(CrossoverChannel(x).Channel)] = true;
+}
+
+const CurveRow& BandCurve(WindowCurves& c, BandIndex b) {
+    if (!IsBandIndex(b)) return kFlatCurve;
+    return BringUpToDate(c.CurvePeq[At(b)], c.Pending.Peq[At(b)],
+                         [](const BandSettings& s, int f) { return PeqResponse(s.Gain, s.F0, s.Q, f); });
+}
+
+const CurveRow& ShelfCurve(WindowCurves& c, ShelfIndex s) {
+    if (!IsShelfIndex(s)) return kFlatCurve;
+    return BringUpToDate(c.CurveShelf[At(s)], c.Pending.Shelf[At(s)],
+                         [](const ShelfSettings& set, int f) { return ShelfResponse(set.Type, set.Gain, set.F0, f); });
+}
+
+const CurveRow& CrossoverCurve(WindowCurves& c, CrossoverIndex x) {
+    if (!IsCrossoverIndex(x)) return kFlatCurve;
+    return BringUpToDate(c.CurveCrossover[At(x)], c.Pending.Crossover[At(x)], [](const CrossoverSettings& s, int f) {
+        return CrossoverResponse(s.Slope, s.LowPass, s.F0, f);
+    });
+}
+
+const CurveRow& ChannelCurve(WindowCurves& c, ChannelIndex ch) {
+    if (!IsChannelIndex(ch)) return kFlatCurve;
+    CurveRow& total = c.CurveChannel[At(ch)];
+    // Read at every grid point of a drawing: the common case costs one test.
+    if (!c.Pending.Channel[At(ch)]) return total;
+    for (int k = 0; k < BandCount(ch); ++k) BandCurve(c, FirstBand(ch) + k);
+    for (int k = 0; k < ShelfCount(ch); ++k) ShelfCurve(c, FirstShelf(ch) + k);
+    if (!IsInputChannel(ch)) {
+        CrossoverCurve(c, HighPassOf(ch));
+        CrossoverCurve(c, HighPassOf(ch) + 1);
+    }
+    SumChannel(c, ch);
+    c.Pending.Channel[At(ch)] = false;
+    return total;
 }
 
 } // namespace orvix

@@ -6,11 +6,13 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "core/common/tables.h"
 #include "core/common/types.h"
 #include "core/params/dev_rec.h"
 #include "core/params/param_indexes.h"
+#include "core/window/response_curves.h"
 
 namespace orvix {
 
@@ -58,22 +60,50 @@ struct CurveRow : std::array<double, kGridPoints> {
     }
 };
 
-// Every curve of one window slot.
+// What a band's and a crossover's curve are computed from, as they were at the recalculation.
+struct BandSettings {
+    double Gain = 0;
+    double F0 = 0;
+    double Q = 0;
+    bool operator==(const BandSettings&) const = default;
+};
+struct CrossoverSettings {
+    int Slope = 0;
+    bool LowPass = false;
+    double F0 = 0;
+    bool operator==(const CrossoverSettings&) const = default;
+};
+
+// The recalculations not computed yet. A block that waits always has its channel's total waiting
+// too, so a total that does not wait is up to date with all of its blocks.
+struct PendingCurves {
+    std::array<std::optional<BandSettings>, kBandCount> Peq{};
+    std::array<std::optional<ShelfSettings>, kShelfCount> Shelf{};
+    std::array<std::optional<CrossoverSettings>, kCrossoverCount> Crossover{};
+    std::array<bool, kChannelCount> Channel{};
+    bool operator==(const PendingCurves&) const = default;
+};
+
+// Every curve of one window slot. A window's fill recalculates a block up to three times before
+// anything is drawn, so the rows are computed when read (the functions below), not when
+// recalculated. A row written directly while nothing waits reads back as written.
 struct WindowCurves {
     std::array<CurveRow, kBandCount> CurvePeq{};
     std::array<CurveRow, kShelfCount> CurveShelf{};
     std::array<CurveRow, kCrossoverCount> CurveCrossover{};
     std::array<CurveRow, kChannelCount> CurveChannel{};
+    PendingCurves Pending;
 };
 
 // The curves of slots 0..10. A slot's curves are created, all zero, the first time anything asks
-// for them and are kept for the program's run, so a recalculation never allocates.
+// for them and are kept for the program's run, so neither a recalculation nor a read allocates.
 class CurveStore {
 public:
     // The curves of slot w; nullptr for a slot outside 0..10.
     WindowCurves* Window(WindowIndex w);
-    // The curves of slot w as far as they exist: nullptr also for a slot never written.
-    const WindowCurves* Existing(WindowIndex w) const;
+    // The curves of slot w as far as they exist: nullptr also for a slot never written. Not
+    // const, since reading a curve may compute it.
+    WindowCurves* Existing(WindowIndex w);
 
 private:
     std::array<std::unique_ptr<WindowCurves>, kWindowCount> slots_;
@@ -93,16 +123,23 @@ struct GraphState {
     std::array<int, kViewModeCount> ViewMode{};
 };
 
-// The block recalculations: each writes its block's curve at every grid frequency from the
-// decoded settings and then re-sums the channel's total from all of the channel's block curves.
-// Band b's bandwidth code is the one its up-down shows now (0..59); an index out of range, or a
-// code out of range, changes nothing.
+// The block recalculations: each takes what its block's curve depends on from the decoded
+// settings now and leaves the curve and its channel's total to be computed at the next read, so
+// later changes to rec do not reach it. Band b's bandwidth code is the one its up-down shows now
+// (0..59); an index out of range, or a code out of range, changes nothing.
 void RecalcBandCurve(WindowCurves& c, const DevRec& rec, BandIndex b, int bwCode);
 void RecalcShelfCurve(WindowCurves& c, const DevRec& rec, ShelfIndex s);
 void RecalcCrossoverCurve(WindowCurves& c, const DevRec& rec, CrossoverIndex x);
 
-// The total of channel ch at every grid frequency: In A bands 0..9 and shelves 0, 1; In B bands
-// 10..19 and shelves 2, 3; output o bands 20 + 4o..23 + 4o, shelf 4 + o, crossovers 2o and 2o + 1.
-void SumChannel(WindowCurves& c, ChannelIndex ch);
+// A block's curve, computed first if a recalculation waits; a flat row for an index out of range.
+const CurveRow& BandCurve(WindowCurves& c, BandIndex b);
+const CurveRow& ShelfCurve(WindowCurves& c, ShelfIndex s);
+const CurveRow& CrossoverCurve(WindowCurves& c, CrossoverIndex x);
+
+// The total of channel ch at every grid frequency, its waiting blocks computed and the total
+// re-summed first: In A bands 0..9 and shelves 0, 1; In B bands 10..19 and shelves 2, 3; output
+// o bands 20 + 4o..23 + 4o, shelf 4 + o, crossovers 2o and 2o + 1, added in that order. A flat
+// row for no channel.
+const CurveRow& ChannelCurve(WindowCurves& c, ChannelIndex ch);
 
 } // namespace orvix

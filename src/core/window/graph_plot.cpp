@@ -9,9 +9,7 @@ namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-double Stored(const WindowCurves* c, ChannelIndex ch, int f) {
-    return c ? c->CurveChannel[At(ch)].At(f) : 0.0;
-}
+double Stored(WindowCurves* c, ChannelIndex ch, int f) { return c ? ChannelCurve(*c, ch).At(f) : 0.0; }
 
 constexpr auto kChannelColors = std::to_array<std::uint32_t>({
     0x000000FF,  // In A: red
@@ -42,9 +40,9 @@ GraphPoint PlotPosition(int f, double levelDb) {
     return {RoundPixel(XPix()[At(hz)]), RoundPixel(LevelY(levelDb))};
 }
 
-double ChannelLevel(const GraphState& g, const DevRec& rec, WindowIndex w, ChannelIndex ch, int f) {
+double ChannelLevel(GraphState& g, const DevRec& rec, WindowIndex w, ChannelIndex ch, int f) {
     if (!IsChannelIndex(ch) || f < 0 || f > kMaxHz) return 0;
-    const WindowCurves* c = g.Curves.Existing(w);
+    WindowCurves* c = g.Curves.Existing(w);
     double level = rec.MasterGain + rec.Gain[At(ch)] + Stored(c, ch, f);
     // Added term by term, left to right: the input's gain first, then its curve.
     switch (ViewModeOf(g, ch)) {

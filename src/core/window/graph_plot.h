@@ -33,8 +33,8 @@ int RoundPixel(double v);
 GraphPoint PlotPosition(int f, double levelDb);
 
 // The level in dB channel ch is drawn at for grid frequency f in window slot w, from the stored
-// totals, the device's gains and ch's view mode.
-double ChannelLevel(const GraphState& g, const DevRec& rec, WindowIndex w, ChannelIndex ch, int f);
+// totals (computed first where a recalculation waits), the device's gains and ch's view mode.
+double ChannelLevel(GraphState& g, const DevRec& rec, WindowIndex w, ChannelIndex ch, int f);
 
 // The colour of channel ch's curve in every graph, as 0x00BBGGRR; black for no channel.
 std::uint32_t ChannelColor(ChannelIndex ch);

@@ -114,11 +114,17 @@ double ShelfResponse(int type, double gainDb, double f0, double f) {
     return Db(p / d);
 }
 
-double ShelvingResponse(const DevRec& rec, ShelfIndex s, double f) {
-    if (!IsShelfIndex(s)) return 0;
+ShelfSettings ShelfSettingsOf(const DevRec& rec, ShelfIndex s) {
+    if (!IsShelfIndex(s)) return {};
     const auto i = static_cast<std::size_t>(s);
     const int position = static_cast<int>(std::nearbyint(rec.ShelfType[i]));
-    return ShelfResponse(ShelfFormType(s, position), rec.ShelfGain[i], rec.ShelfFreq[i], f);
+    return {ShelfFormType(s, position), rec.ShelfGain[i], rec.ShelfFreq[i]};
+}
+
+double ShelvingResponse(const DevRec& rec, ShelfIndex s, double f) {
+    if (!IsShelfIndex(s)) return 0;
+    const ShelfSettings set = ShelfSettingsOf(rec, s);
+    return ShelfResponse(set.Type, set.Gain, set.F0, f);
 }
 
 } // namespace orvix

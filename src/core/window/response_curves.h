@@ -33,6 +33,15 @@ int ShelfFormType(ShelfIndex s, int listPosition);
 // more, the cut form below. A type outside 0..4 is flat.
 double ShelfResponse(int type, double gainDb, double f0, double f);
 
+// What ShelfResponse takes for filter s from the device's decoded settings.
+struct ShelfSettings {
+    int Type = 0;  // as the formulas know it
+    double Gain = 0;
+    double F0 = 0;
+    bool operator==(const ShelfSettings&) const = default;
+};
+ShelfSettings ShelfSettingsOf(const DevRec& rec, ShelfIndex s);
+
 // Shelving filter s at f from the device's decoded settings.
 double ShelvingResponse(const DevRec& rec, ShelfIndex s, double f);
 

@@ -71,8 +71,8 @@ void RedrawChannel(App& app, FrmCtrl& frm, ChannelIndex ch) {
     for (const int f : FrequencyGrid) PlotPoint(app, frm, f, ch);
 }
 
-// Each recalculation stores the block's curve and its channel's total, then draws the graph as a
-// redraw would: the channel's curve reads nothing else that the recalculation changes.
+// Each recalculation notes the block's settings, then draws the graph as a redraw would; the
+// drawing computes the block's curve and the channel's total (not while NoRedraw holds it back).
 void RecalcPeqBand(App& app, FrmCtrl& frm, int Index) {
     const BandIndex b = Index;
     const DevRec* rec = CurrentRec(app);
