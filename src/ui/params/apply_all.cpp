@@ -264,7 +264,7 @@ void ApplyPreset(App& app, FrmCtrl& frm) {
     if (apply::OpensBracket(f.variant, f.Rec().StatusBit2) && !f.SendBracket(false)) return;
     for (bool (*step)(const Fill&) : {Mutes, Routing, Dynamics, Crossovers, Bands, Shelves, Phases, Delays, Gains,
                                       Names, Master, Views})
-        { if (!step(f)) return; TR("apply step"); }
+        if (!step(f)) return;
     // Also at the end of a device read, where ApplyAllBusy keeps it off the wire.
     if (apply::ClosesBracket(app.state.ctrl.FillFromFile, f.Rec().StatusBit2) && !f.SendBracket(true)) return;
 
