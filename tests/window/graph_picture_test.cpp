@@ -1,5 +1,7 @@
 // A graph on a tab that is hidden and shown again: whatever was drawn, on screen or while hidden,
 // and whatever was cleared, it shows the same pixels as a graph that stayed on screen throughout.
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QTabWidget>
@@ -107,6 +109,43 @@ TEST_F(GraphPictureTest, WhatIsDrawnOrClearedWhileHiddenIsShownWhenTheTabComesBa
         // Drawing goes on on screen after the tab came back.
         Draw(DrawFlatLine);
         ExpectSamePicture();
+    }
+}
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+// Lines drawn on screen reach the screen: after each paint the next line asks for a paint again,
+// also after the tab was away, and each batch of lines is painted by one paint.
+TEST_F(GraphPictureTest, EachBatchOfLinesDrawnOnScreenGetsAPaint) {
+    PaintCounter counter;
+    graph->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    const struct {
+        const char* what;
+        std::function<void(GraphPictureTest&)> before;
+        std::function<void(GraphPicture&)> draw;
+    } cases[] = {
+        {"lines", nullptr, DrawCurves},
+        {"more lines", nullptr, DrawFlatLine},
+        {"a clear", nullptr, [](GraphPicture& g) { g.Clear(); }},
+        {"lines after the tab came back", [](GraphPictureTest& t) { t.Hide(), t.ShowAgain(); }, DrawCurves},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.before) c.before(*this);
+        QCoreApplication::processEvents();
+        const int before = counter.paints;
+        c.draw(*graph);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.paints, before + 1);
     }
 }
 
