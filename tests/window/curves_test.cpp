@@ -465,6 +465,42 @@ TEST(GraphPlot, LevelAddsGainsAndTheViewsInput) {
     EXPECT_EQ(ChannelLevel(g, *rec, 2, 2, 1009), master + 0.0 + 0.0 + in + curve);
 }
 
+// A whole curve's levels are the levels of its grid points one by one, in every view, for an
+// input, for a slot without curves, and with a recalculation still waiting.
+TEST(GraphPlot, AWholeCurvesLevelsAreThoseOfItsPoints) {
+    GraphState g;
+    auto rec = std::make_unique<DevRec>();
+    rec->MasterGain = 0.1;
+    rec->Gain = {0.2, -3.3, 1.7, 0, 0, 0, 0, 0};
+    rec->PeqGain[2] = 4.5, rec->PeqFreq[2] = 250;    // In A
+    rec->PeqGain[11] = -6, rec->PeqFreq[11] = 3000;  // In B
+    rec->PeqGain[20] = 2.2, rec->PeqFreq[20] = 90;   // Out 1
+    WindowCurves& c = *g.Curves.Window(2);
+    const struct {
+        const char* what;
+        WindowIndex w;
+        ChannelIndex ch;
+        int mode;
+    } cases[] = {
+        {"out only", 2, 2, kViewModeOutOnly}, {"out + In A", 2, 2, kViewModeWithInA},
+        {"out + In B", 2, 2, kViewModeWithInB}, {"input", 2, 1, kViewModeWithInA},
+        {"slot without curves", 6, 2, kViewModeWithInA},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (const BandIndex b : {2, 11, 20}) RecalcBandCurve(c, *rec, b, 19);  // waiting when read
+        g.ViewMode[0] = k.mode;
+        GridLevels levels;
+        ChannelLevels(g, *rec, k.w, k.ch, levels);
+        for (std::size_t i = 0; i < FrequencyGrid.size(); ++i)
+            ASSERT_EQ(levels[i], ChannelLevel(g, *rec, k.w, k.ch, FrequencyGrid[i])) << FrequencyGrid[i];
+    }
+    GridLevels none;
+    none.fill(1);
+    ChannelLevels(g, *rec, 2, 8, none);
+    EXPECT_TRUE(std::all_of(none.begin(), none.end(), [](double v) { return v == 0; }));
+}
+
 TEST(GraphPlot, ChannelColours) {
     const std::uint32_t colours[] = {0x0000FF, 0xFF0000, 0xFF00FF, 0x0000C0, 0xC0C000, 0x00FF00, 0xC00000, 0x0080FF};
     for (ChannelIndex ch = 0; ch < kChannelCount; ++ch) EXPECT_EQ(ChannelColor(ch), colours[ch]) << ch;

@@ -9,8 +9,6 @@ namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-double Stored(WindowCurves* c, ChannelIndex ch, int f) { return c ? ChannelCurve(*c, ch).At(f) : 0.0; }
-
 constexpr auto kChannelColors = std::to_array<std::uint32_t>({
     0x000000FF,  // In A: red
     0x00FF0000,  // In B: blue
@@ -22,6 +20,39 @@ constexpr auto kChannelColors = std::to_array<std::uint32_t>({
     0x000080FF,  // Out 6: orange
 });
 static_assert(kChannelColors.size() == kChannelCount);
+
+// What a channel's level is made of: its own total and, in an "Out + Input" view, the input's gain
+// and total. A row is null where the window slot has no curves.
+struct LevelTerms {
+    const CurveRow* own = nullptr;
+    bool withInput = false;
+    double inputGain = 0;
+    const CurveRow* input = nullptr;
+};
+
+LevelTerms TermsOf(GraphState& g, const DevRec& rec, WindowIndex w, ChannelIndex ch) {
+    WindowCurves* c = g.Curves.Existing(w);
+    LevelTerms t;
+    if (c) t.own = &ChannelCurve(*c, ch);
+    const int mode = ViewModeOf(g, ch);
+    if (mode == kViewModeWithInA || mode == kViewModeWithInB) {
+        const ChannelIndex in = mode == kViewModeWithInA ? 0 : 1;
+        t.withInput = true;
+        t.inputGain = rec.Gain[At(in)];
+        if (c) t.input = &ChannelCurve(*c, in);
+    }
+    return t;
+}
+
+double Term(const CurveRow* row, int i) { return row && i >= 0 ? (*row)[At(i)] : 0.0; }
+
+// Added term by term, left to right: the gains, the channel's total, then the input's gain and
+// its total.
+double LevelAt(const DevRec& rec, ChannelIndex ch, const LevelTerms& t, int i) {
+    double level = rec.MasterGain + rec.Gain[At(ch)] + Term(t.own, i);
+    if (t.withInput) level = level + t.inputGain + Term(t.input, i);
+    return level;
+}
 
 } // namespace
 
@@ -42,15 +73,16 @@ GraphPoint PlotPosition(int f, double levelDb) {
 
 double ChannelLevel(GraphState& g, const DevRec& rec, WindowIndex w, ChannelIndex ch, int f) {
     if (!IsChannelIndex(ch) || f < 0 || f > kMaxHz) return 0;
-    WindowCurves* c = g.Curves.Existing(w);
-    double level = rec.MasterGain + rec.Gain[At(ch)] + Stored(c, ch, f);
-    // Added term by term, left to right: the input's gain first, then its curve.
-    switch (ViewModeOf(g, ch)) {
-    case kViewModeWithInA: level = level + rec.Gain[0] + Stored(c, 0, f); break;
-    case kViewModeWithInB: level = level + rec.Gain[1] + Stored(c, 1, f); break;
-    default: break;
+    return LevelAt(rec, ch, TermsOf(g, rec, w, ch), GridPosition(f));
+}
+
+void ChannelLevels(GraphState& g, const DevRec& rec, WindowIndex w, ChannelIndex ch, GridLevels& levels) {
+    if (!IsChannelIndex(ch)) {
+        levels.fill(0);
+        return;
     }
-    return level;
+    const LevelTerms t = TermsOf(g, rec, w, ch);
+    for (int i = 0; i < kGridPoints; ++i) levels[At(i)] = LevelAt(rec, ch, t, i);
 }
 
 std::uint32_t ChannelColor(ChannelIndex ch) { return IsChannelIndex(ch) ? kChannelColors[At(ch)] : 0; }

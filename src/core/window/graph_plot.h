@@ -3,6 +3,7 @@
 // channel's colour, and which output each "View Out" box and view option stands for.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -35,6 +36,10 @@ GraphPoint PlotPosition(int f, double levelDb);
 // The level in dB channel ch is drawn at for grid frequency f in window slot w, from the stored
 // totals (computed first where a recalculation waits), the device's gains and ch's view mode.
 double ChannelLevel(GraphState& g, const DevRec& rec, WindowIndex w, ChannelIndex ch, int f);
+// The same level at every grid frequency, by grid position, for a whole curve at once; all 0 for
+// no channel.
+using GridLevels = std::array<double, kGridPoints>;
+void ChannelLevels(GraphState& g, const DevRec& rec, WindowIndex w, ChannelIndex ch, GridLevels& levels);
 
 // The colour of channel ch's curve in every graph, as 0x00BBGGRR; black for no channel.
 std::uint32_t ChannelColor(ChannelIndex ch);

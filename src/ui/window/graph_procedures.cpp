@@ -36,25 +36,19 @@ WindowCurves* CurrentCurves(App& app) { return Graph(app).Curves.Window(app.stat
 
 } // namespace
 
-void PlotPointInto(App& app, FrmCtrl& frm, int f, ChannelIndex ch, ChannelIndex pic) {
+void PlotCurve(App& app, FrmCtrl& frm, ChannelIndex ch, ChannelIndex pic) {
     if (app.state.ctrl.NoRedraw == 1) return;
     GraphPicture* p = Picture(frm, pic);
     const DevRec* rec = CurrentRec(app);
     if (!p || !rec || !IsChannelIndex(ch)) return;
-    if (f == kGridFirstHz) {
-        p->MoveToEx(kCurveStart.x, kCurveStart.y);
-        return;
-    }
+    GridLevels levels;
+    ChannelLevels(Graph(app), *rec, app.state.windows.CurrentWindow, ch, levels);
+    p->MoveToEx(kCurveStart.x, kCurveStart.y);
     p->SetForeColor(ColorOf(ChannelColor(ch)));
-    const GraphPoint to =
-        PlotPosition(f, ChannelLevel(Graph(app), *rec, app.state.windows.CurrentWindow, ch, f));
-    p->LineTo(to.x, to.y);
-}
-
-void PlotPoint(App& app, FrmCtrl& frm, int f, ChannelIndex ch) { PlotPointInto(app, frm, f, ch, ch); }
-
-void PlotOverlay(App& app, FrmCtrl& frm, ChannelIndex j, ChannelIndex ch) {
-    for (const int f : FrequencyGrid) PlotPointInto(app, frm, f, j, ch);
+    for (std::size_t i = 1; i < FrequencyGrid.size(); ++i) {
+        const GraphPoint to = PlotPosition(FrequencyGrid[i], levels[i]);
+        p->LineTo(to.x, to.y);
+    }
 }
 
 void RedrawChannel(App& app, FrmCtrl& frm, ChannelIndex ch) {
@@ -66,9 +60,9 @@ void RedrawChannel(App& app, FrmCtrl& frm, ChannelIndex ch) {
     // The other outputs ticked under this output's graph go first, its own curve on top.
     if (!IsInputChannel(ch)) {
         for (ChannelIndex j = 2; j < kChannelCount; ++j)
-            if (j != ch && Graph(app).ViewOut[At(ch)][At(j)] != 0) PlotOverlay(app, frm, j, ch);
+            if (j != ch && Graph(app).ViewOut[At(ch)][At(j)] != 0) PlotCurve(app, frm, j, ch);
     }
-    for (const int f : FrequencyGrid) PlotPoint(app, frm, f, ch);
+    PlotCurve(app, frm, ch, ch);
 }
 
 // Each recalculation notes the block's settings, then draws the graph as a redraw would; the

@@ -30,13 +30,10 @@ void ShowOverlay(App& app, FrmCtrl& frm, int t, int w);
 // last view option chosen for it set it; shared by all windows. 0 for an index out of range.
 int ViewMode(const App& app, OutputIndex o);
 
-// The segment of channel ch's curve that ends at grid frequency f, drawn into ch's own graph; at
-// the first grid frequency only the start point is set. Nothing is drawn while NoRedraw is 1.
-void PlotPoint(App& app, FrmCtrl& frm, int f, ChannelIndex ch);
-// The same segment, with ch's level, view and colour, drawn into the graph of channel pic.
-void PlotPointInto(App& app, FrmCtrl& frm, int f, ChannelIndex ch, ChannelIndex pic);
-// Output j's whole curve drawn into output ch's graph.
-void PlotOverlay(App& app, FrmCtrl& frm, ChannelIndex j, ChannelIndex ch);
+// Channel ch's whole curve, with its level, view and colour, drawn into the graph of channel pic:
+// from the start point a segment to each grid frequency after the first. Nothing is drawn while
+// NoRedraw is 1.
+void PlotCurve(App& app, FrmCtrl& frm, ChannelIndex ch, ChannelIndex pic);
 
 // A colour 0x00BBGGRR.
 inline QColor ColorOf(std::uint32_t bgr) {
