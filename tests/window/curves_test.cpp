@@ -290,6 +290,39 @@ TEST_F(CurveStoreTest, ABandRecalculatedThriceReadsAsItsLastRecalculation) {
     EXPECT_TRUE(ChannelCurve(c, 0) == read);  // the band alone in a flat channel
 }
 
+// Settings applied again (a window opened again on its device, a preset equal to the one shown)
+// find their rows made: nothing waits, also after other settings came and went unread; other
+// settings are computed, and Forget makes the same settings compute again.
+TEST_F(CurveStoreTest, SettingsAppliedAgainFindTheirCurveMade) {
+    const auto curveOf = [](double gain, double freq) {
+        return OnGrid([=](int f) { return PeqResponse(gain, freq, PeqQ(19, gain), f); });
+    };
+    const auto setBand = [&](double gain, double freq) {
+        rec->PeqGain[5] = gain, rec->PeqFreq[5] = freq;
+        RecalcBandCurve(c, *rec, 5, 19);
+    };
+    setBand(6, 1000);
+    ASSERT_TRUE(ChannelCurve(c, 0) == curveOf(6, 1000));  // the band alone in a flat channel
+    ASSERT_TRUE(c.Pending == PendingCurves{});
+
+    setBand(6, 1000);
+    EXPECT_TRUE(c.Pending == PendingCurves{});
+    setBand(-3, 250);
+    setBand(6, 1000);
+    EXPECT_FALSE(c.Pending.Peq[5].has_value());
+    EXPECT_TRUE(BandCurve(c, 5) == curveOf(6, 1000));
+    EXPECT_TRUE(ChannelCurve(c, 0) == curveOf(6, 1000));
+
+    setBand(-3, 250);
+    EXPECT_TRUE(ChannelCurve(c, 0) == curveOf(-3, 250));
+
+    c.CurvePeq[5].fill(1);  // written directly, as a test fixture does
+    c.Forget();
+    setBand(-3, 250);
+    EXPECT_TRUE(BandCurve(c, 5) == curveOf(-3, 250));
+    EXPECT_TRUE(ChannelCurve(c, 0) == curveOf(-3, 250));
+}
+
 // Each block kind: its settings written before the recalculation, then overwritten before the read.
 struct LateChange {
     const char* block;

@@ -48,6 +48,7 @@ protected:
         for (CurveRow& row : c.CurveShelf) row.fill(0);
         for (CurveRow& row : c.CurveCrossover) row.fill(0);
         for (CurveRow& row : c.CurveChannel) row.fill(0);
+        c.Forget();  // the next recalculation of any block computes it
         app.state.ctrl.Graph.ViewOut = {};
         app.state.ctrl.Graph.ViewMode = {};
         bus.ClearLog();

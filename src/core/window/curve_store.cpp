@@ -18,12 +18,25 @@ const CurveRow kFlatCurve{};
 
 // A block's row, computed from its waiting settings if there are any, which then no longer wait.
 template <class Settings, class Response>
-const CurveRow& BringUpToDate(CurveRow& row, std::optional<Settings>& pending, Response value) {
+const CurveRow& BringUpToDate(CurveRow& row, std::optional<Settings>& pending, std::optional<Settings>& computed,
+                              Response value) {
     if (!pending) return row;
     const Settings set = *pending;
     pending.reset();
     for (std::size_t i = 0; i < FrequencyGrid.size(); ++i) row[i] = value(set, FrequencyGrid[i]);
+    computed = set;
     return row;
+}
+
+// A recalculation: the block waits for its new settings, unless its row already holds them.
+template <class Settings>
+void Note(WindowCurves& c, std::optional<Settings>& pending, const std::optional<Settings>& computed,
+          const Settings& set, ChannelIndex ch) {
+    c.Pending.Channel[At(ch)] = c.Pending.Channel[At(ch)] || pending || computed != set;
+    if (computed == set)
+        pending.reset();
+    else
+        pending = set;
 }
 
 // The high-pass of output channel ch; its low-pass follows it.
@@ -67,40 +80,38 @@ void RecalcBandCurve(WindowCurves& c, const DevRec& rec, BandIndex b, int bwCode
     if (!IsBandIndex(b) || bwCode < 0 || bwCode >= static_cast<int>(BwQTable.size())) return;
     const double g = rec.PeqGain[At(b)];
     // The divisor is chosen once for the band, from its gain.
-    c.Pending.Peq[At(b)] = BandSettings{g, rec.PeqFreq[At(b)], PeqQ(bwCode, g)};
-    c.Pending.Channel[At(BandChannel(b).Channel)] = true;
+    Note(c, c.Pending.Peq[At(b)], c.Computed.Peq[At(b)], BandSettings{g, rec.PeqFreq[At(b)], PeqQ(bwCode, g)},
+         BandChannel(b).Channel);
 }
 
 void RecalcShelfCurve(WindowCurves& c, const DevRec& rec, ShelfIndex s) {
     if (!IsShelfIndex(s)) return;
-    c.Pending.Shelf[At(s)] = ShelfSettingsOf(rec, s);
-    c.Pending.Channel[At(ShelfChannel(s).Channel)] = true;
+    Note(c, c.Pending.Shelf[At(s)], c.Computed.Shelf[At(s)], ShelfSettingsOf(rec, s), ShelfChannel(s).Channel);
 }
 
 void RecalcCrossoverCurve(WindowCurves& c, const DevRec& rec, CrossoverIndex x) {
     if (!IsCrossoverIndex(x)) return;
-    c.Pending.Crossover[At(x)] =
-        CrossoverSettings{Code(rec.CrossoverSlope[At(x)]), IsLowPass(x), rec.CrossoverFreq[At(x)]};
-    c.Pending.Channel[At(CrossoverChannel(x).Channel)] = true;
+    Note(c, c.Pending.Crossover[At(x)], c.Computed.Crossover[At(x)],
+         CrossoverSettings{Code(rec.CrossoverSlope[At(x)]), IsLowPass(x), rec.CrossoverFreq[At(x)]},
+         CrossoverChannel(x).Channel);
 }
 
 const CurveRow& BandCurve(WindowCurves& c, BandIndex b) {
     if (!IsBandIndex(b)) return kFlatCurve;
-    return BringUpToDate(c.CurvePeq[At(b)], c.Pending.Peq[At(b)],
+    return BringUpToDate(c.CurvePeq[At(b)], c.Pending.Peq[At(b)], c.Computed.Peq[At(b)],
                          [](const BandSettings& s, int f) { return PeqResponse(s.Gain, s.F0, s.Q, f); });
 }
 
 const CurveRow& ShelfCurve(WindowCurves& c, ShelfIndex s) {
     if (!IsShelfIndex(s)) return kFlatCurve;
-    return BringUpToDate(c.CurveShelf[At(s)], c.Pending.Shelf[At(s)],
+    return BringUpToDate(c.CurveShelf[At(s)], c.Pending.Shelf[At(s)], c.Computed.Shelf[At(s)],
                          [](const ShelfSettings& set, int f) { return ShelfResponse(set.Type, set.Gain, set.F0, f); });
 }
 
 const CurveRow& CrossoverCurve(WindowCurves& c, CrossoverIndex x) {
     if (!IsCrossoverIndex(x)) return kFlatCurve;
-    return BringUpToDate(c.CurveCrossover[At(x)], c.Pending.Crossover[At(x)], [](const CrossoverSettings& s, int f) {
-        return CrossoverResponse(s.Slope, s.LowPass, s.F0, f);
-    });
+    return BringUpToDate(c.CurveCrossover[At(x)], c.Pending.Crossover[At(x)], c.Computed.Crossover[At(x)],
+                         [](const CrossoverSettings& s, int f) { return CrossoverResponse(s.Slope, s.LowPass, s.F0, f); });
 }
 
 const CurveRow& ChannelCurve(WindowCurves& c, ChannelIndex ch) {

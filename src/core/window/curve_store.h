@@ -84,15 +84,27 @@ struct PendingCurves {
     bool operator==(const PendingCurves&) const = default;
 };
 
+// The settings each block's row was last computed from; none for a row never computed.
+struct ComputedCurves {
+    std::array<std::optional<BandSettings>, kBandCount> Peq{};
+    std::array<std::optional<ShelfSettings>, kShelfCount> Shelf{};
+    std::array<std::optional<CrossoverSettings>, kCrossoverCount> Crossover{};
+};
+
 // Every curve of one window slot. A window's fill recalculates a block up to three times before
 // anything is drawn, so the rows are computed when read (the functions below), not when
-// recalculated. A row written directly while nothing waits reads back as written.
+// recalculated; and a recalculation with the settings a row was computed from leaves it as it
+// is, so that settings applied again (a window opened again on the same device, a preset equal
+// to the one shown) cost nothing. A row written directly reads back as written until a
+// recalculation with other settings; `Forget` makes every block compute again.
 struct WindowCurves {
     std::array<CurveRow, kBandCount> CurvePeq{};
     std::array<CurveRow, kShelfCount> CurveShelf{};
     std::array<CurveRow, kCrossoverCount> CurveCrossover{};
     std::array<CurveRow, kChannelCount> CurveChannel{};
     PendingCurves Pending;
+    ComputedCurves Computed;
+    void Forget() { Computed = {}; }
 };
 
 // The curves of slots 0..10. A slot's curves are created, all zero, the first time anything asks
