@@ -212,9 +212,9 @@ bool FallsSilent(int sigFd, SimBus& bus) {
     return true;
 }
 
-// A paced line sleeps until shortly before an answer is due and watches the last stretch without
-// sleeping: sleeps on a virtual machine wake a tenth of a millisecond late and more. It is test
-// equipment; the program's own waits sleep.
+// A paced line sleeps until shortly before an answer is due and watches the last stretch on the
+// clock without sleeping: sleeps on a virtual machine wake a tenth of a millisecond late and more.
+// It is test equipment; the program's own waits sleep.
 constexpr auto kWatchBeforeDue = std::chrono::microseconds(500);
 
 timespec ToTimespec(Clock::duration d) {
@@ -235,6 +235,11 @@ void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log, const std::st
     std::vector<std::uint8_t> sending;
     for (;;) {
         auto now = Clock::now();
+        // The last stretch is watched on the clock alone: each look at the line costs a system
+        // call, tens of microseconds here.
+        if (paced && !queue.empty() && queue.front().due - now < kWatchBeforeDue)
+            while ((now = Clock::now()) < queue.front().due) {
+            }
         while (!queue.empty() && queue.front().due <= now) {
             sending.insert(sending.end(), queue.front().bytes.begin(), queue.front().bytes.end());
             queue.pop_front();
