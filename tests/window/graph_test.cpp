@@ -220,6 +220,32 @@ TEST_F(GraphTest, AnOverlayKeepsItsOwnColourAndView) {
     ExpectRow(4, 95, kTeal);     // Out 3 itself
 }
 
+// Boxes ticked while redraws are held: no graph changes until the hold ends, then each output's
+// graph shows what a redraw after the last box shows; an input's graph is left as it was.
+TEST_F(GraphTest, HeldRedrawsDrawEachGraphOnceAfterTheBatch) {
+    for (ChannelIndex ch = 2; ch < kChannelCount; ++ch) Rec().Gain[At(ch)] = 2.0 * (ch - 4);
+    std::array<QImage, kChannelCount> before;
+    for (ChannelIndex ch = 0; ch < kChannelCount; ++ch) before[At(ch)] = Graph(ch);
+    {
+        const HoldRedraws hold(app, *frm);
+        for (int w = 0; w < 5; ++w)
+            for (OutputIndex t = 0; t < kOutputCount; ++t) {
+                QCheckBox* box = frm->OverlayChecks(t)[At(w)];
+                SetCheckValue(*box, (w + t) % 2 == 0);
+                ShowOverlay(app, *frm, t, w);
+            }
+        for (ChannelIndex ch = 0; ch < kChannelCount; ++ch) EXPECT_EQ(Graph(ch), before[At(ch)]) << ch;
+    }
+    for (ChannelIndex ch = 2; ch < kChannelCount; ++ch) {
+        const QImage held = Graph(ch);
+        EXPECT_NE(held, before[At(ch)]) << ch;
+        RedrawChannel(app, *frm, ch);
+        EXPECT_EQ(held, Graph(ch)) << ch;
+    }
+    for (const ChannelIndex ch : {0, 1}) EXPECT_EQ(Graph(ch), before[At(ch)]) << ch;
+    EXPECT_FALSE(frm->RedrawsHeld);
+}
+
 TEST_F(GraphTest, InputGraphsShowNoOverlays) {
     Rec().Gain[3] = 10;
     app.state.ctrl.Graph.ViewOut[0] = {0, 0, 1, 1, 1, 1, 1, 1};

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 
 #include "ui/common/qt_controls.h"
+#include "ui/window/graph_procedures.h"
 #include "core/params/apply_values.h"
 #include "ui/params/block_controls.h"
 #include "ui/params/block_procedures.h"
@@ -235,12 +236,17 @@ bool Views(const Fill& f) {
         ShowBandCursors(f.app, f.frm, ch);
         if (f.Gone()) return false;
     }
-    for (int w = 0; w < apply::kOverlayChecksPerTab; ++w) {
-        for (OutputIndex o = 0; o < kOutputCount; ++o) {
-            SetCheckValue(*f.frm.OverlayChecks(o)[At(w)], apply::OverlayChecked(f.Image(), w, o));
-            if (f.Gone()) return false;
-            ShowOverlay(f.app, f.frm, o, w);
-            if (f.Gone()) return false;
+    {
+        // Each output's graph is drawn again for every box; only its last drawing stays, and
+        // nothing else it reads changes in between: it is drawn once, after the boxes.
+        const HoldRedraws hold(f.app, f.frm);
+        for (int w = 0; w < apply::kOverlayChecksPerTab; ++w) {
+            for (OutputIndex o = 0; o < kOutputCount; ++o) {
+                SetCheckValue(*f.frm.OverlayChecks(o)[At(w)], apply::OverlayChecked(f.Image(), w, o));
+                if (f.Gone()) return false;
+                ShowOverlay(f.app, f.frm, o, w);
+                if (f.Gone()) return false;
+            }
         }
     }
     for (OutputIndex o = 0; o < kOutputCount; ++o) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 
 #include "ui/window/ctrl_controls.h"
@@ -51,6 +52,10 @@ public:
     void Unload();
     // The close path without the question, for a device a failed exchange has dropped.
     void UnloadWithoutQuestion();
+
+    // The graphs whose redraw a batch of view changes holds until it ends (HoldRedraws).
+    bool RedrawsHeld = false;
+    std::array<bool, kChannelCount> RedrawHeld{};
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -54,6 +54,10 @@ void PlotCurve(App& app, FrmCtrl& frm, ChannelIndex ch, ChannelIndex pic) {
 void RedrawChannel(App& app, FrmCtrl& frm, ChannelIndex ch) {
     GraphPicture* p = Picture(frm, ch);
     if (frm.IsClosed() || !p) return;
+    if (frm.RedrawsHeld) {
+        frm.RedrawHeld[At(ch)] = true;
+        return;
+    }
     p->Clear();
     // While a fill holds the drawing back, every point would be skipped: the graph stays clear.
     if (app.state.ctrl.NoRedraw == 1) return;
@@ -63,6 +67,17 @@ void RedrawChannel(App& app, FrmCtrl& frm, ChannelIndex ch) {
             if (j != ch && Graph(app).ViewOut[At(ch)][At(j)] != 0) PlotCurve(app, frm, j, ch);
     }
     PlotCurve(app, frm, ch, ch);
+}
+
+HoldRedraws::HoldRedraws(App& app, FrmCtrl& frm) : app_(app), frm_(frm) { frm_.RedrawsHeld = true; }
+
+HoldRedraws::~HoldRedraws() {
+    frm_.RedrawsHeld = false;
+    for (ChannelIndex ch = 0; ch < kChannelCount; ++ch) {
+        if (!frm_.RedrawHeld[At(ch)]) continue;
+        frm_.RedrawHeld[At(ch)] = false;
+        RedrawChannel(app_, frm_, ch);
+    }
 }
 
 // Each recalculation notes the block's settings, then draws the graph as a redraw would; the

@@ -35,6 +35,21 @@ int ViewMode(const App& app, OutputIndex o);
 // NoRedraw is 1.
 void PlotCurve(App& app, FrmCtrl& frm, ChannelIndex ch, ChannelIndex pic);
 
+// While it lives, the window's graph redraws are held: each graph asked for is redrawn once when
+// it ends, in channel order. For a batch of view changes that draw the same graphs again and again
+// and change nothing else they read.
+class HoldRedraws {
+public:
+    HoldRedraws(App& app, FrmCtrl& frm);
+    ~HoldRedraws();
+    HoldRedraws(const HoldRedraws&) = delete;
+    HoldRedraws& operator=(const HoldRedraws&) = delete;
+
+private:
+    App& app_;
+    FrmCtrl& frm_;
+};
+
 // A colour 0x00BBGGRR.
 inline QColor ColorOf(std::uint32_t bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
