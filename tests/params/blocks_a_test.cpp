@@ -461,8 +461,10 @@ TEST_F(BlocksATest, TextsWrittenBeforeTheRequestArePaintedAtOnce) {
 }
 
 // Apply-all paints the gain text it copies to a channel's tab (after the gain procedure's own
-// copy) and the graph view option it selects: at once while requests go out, since they hold the
-// interface; a fill that sends nothing leaves them to the event loop, which paints them after it.
+// copy) at once while requests go out, since they hold the interface; a fill that sends nothing
+// leaves it to the event loop, which paints it after the fill. The graph view option it selects
+// is left to the event loop either way: the views send nothing, and painting at once would paint
+// the whole window again.
 TEST_F(BlocksATest, ApplyAllPaintsTheCopiedGainTextAndTheChosenViewOption) {
     for (const bool sends : {true, false}) {
         SCOPED_TRACE(sends);
@@ -488,10 +490,7 @@ TEST_F(BlocksATest, ApplyAllPaintsTheCopiedGainTextAndTheChosenViewOption) {
         PaintCounter option(*frm->Option2[3 * 5 + 2]);
         ApplyPreset(app, *frm);
         EXPECT_TRUE(frm->Option2[3 * 5 + 2]->isChecked());
-        if (sends)
-            EXPECT_GT(option.paints, 0);
-        else
-            EXPECT_EQ(option.paints, 0);
+        EXPECT_EQ(option.paints, 0);
         QCoreApplication::processEvents();
         EXPECT_GT(option.paints, 0);
         app.state.link.ApplyAllBusy = false;

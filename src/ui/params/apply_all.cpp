@@ -252,7 +252,7 @@ bool Views(const Fill& f) {
     for (OutputIndex o = 0; o < kOutputCount; ++o) {
         const int option = 3 * o + apply::StoredViewMode(f.Image(), o);
         SelectOption(*f.frm.Option2[At(option)]);
-        PaintBeforeRequest(f.app, *f.frm.Option2[At(option)]);
+        f.frm.Option2[At(option)]->update();  // the views send nothing: the event loop paints it
         if (f.Gone()) return false;
         SelectViewMode(f.app, f.frm, option);
         if (f.Gone()) return false;
