@@ -68,17 +68,17 @@ void GraphPicture::Clear() {
 
 void GraphPicture::LineTo(int x, int y) {
     const QPoint to(x, y);
-    segments_.push_back({at_, to, fore_.rgba()});
+    segments_.push_back({at_, to, fore_});
     at_ = to;
     AskForPaint();
 }
 
 // One paint shows every line drawn before it, so a redraw's 1705 lines ask for it once. A hidden
-// widget (or one whose updates are held) ignores the request; it is painted whole when it shows.
+// widget is painted whole when it shows, and one whose updates are held ignores the request.
 void GraphPicture::AskForPaint() {
-    if (paintAsked_) return;
+    if (paintAsked_ || !isVisible()) return;
     update();
-    paintAsked_ = isVisible() && updatesEnabled();
+    paintAsked_ = updatesEnabled();
 }
 
 void GraphPicture::hideEvent(QHideEvent*) {

@@ -29,7 +29,7 @@ public:
     ~GraphPicture() override;
 
     void Clear();
-    void SetForeColor(const QColor& c) { fore_ = c; }
+    void SetForeColor(const QColor& c) { fore_ = c.rgba(); }
     void MoveToEx(int x, int y) { at_ = QPoint(x, y); }
     void LineTo(int x, int y);
     // The drawing on a transparent surface, without the background.
@@ -60,7 +60,7 @@ private:
     mutable QImage shown_;
     mutable std::size_t drawn_ = 0;  // segments already on shown_
     bool paintAsked_ = false;        // an update() is pending; more lines wait for the same paint
-    QColor fore_ = Qt::black;
+    QRgb fore_ = qRgb(0, 0, 0);  // the pen of the next lines
     QPoint at_;
 };
 
