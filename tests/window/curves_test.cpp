@@ -442,6 +442,10 @@ TEST(GraphPlot, PixelsOfFrequenciesAndLevels) {
         {1000, -30, {326, 191}}, {1000, 1, {326, 92}}, {1000, 15, {326, 48}}, {1000, -240, {326, 859}},
     };
     for (const auto& c : cases) EXPECT_EQ(PlotPosition(c.f, c.db), c.at) << c.f << " Hz " << c.db << " dB";
+    // A curve's points by grid position land where their frequencies do.
+    for (std::size_t i = 0; i < FrequencyGrid.size(); ++i)
+        for (const double db : {0.0, 12.5, -240.0})
+            ASSERT_EQ(PlotPositionAt(i, db), PlotPosition(FrequencyGrid[i], db)) << FrequencyGrid[i] << " Hz " << db;
 }
 
 TEST(GraphPlot, RoundsHalfToEvenAndKeepsWildLevelsOutside) {

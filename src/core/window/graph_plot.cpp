@@ -71,6 +71,15 @@ GraphPoint PlotPosition(int f, double levelDb) {
     return {RoundPixel(XPix()[At(hz)]), RoundPixel(LevelY(levelDb))};
 }
 
+GraphPoint PlotPositionAt(std::size_t i, double levelDb) {
+    static const std::array<int, kGridPoints> x = [] {
+        std::array<int, kGridPoints> px{};
+        for (std::size_t k = 0; k < px.size(); ++k) px[k] = PlotPosition(FrequencyGrid[k], 0).x;
+        return px;
+    }();
+    return {x.at(i), RoundPixel(LevelY(levelDb))};
+}
+
 double ChannelLevel(GraphState& g, const DevRec& rec, WindowIndex w, ChannelIndex ch, int f) {
     if (!IsChannelIndex(ch) || f < 0 || f > kMaxHz) return 0;
     return LevelAt(rec, ch, TermsOf(g, rec, w, ch), GridPosition(f));

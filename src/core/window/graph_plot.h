@@ -32,6 +32,8 @@ int RoundPixel(double v);
 
 // The end of the segment drawn for grid frequency f (10..20000) at levelDb.
 GraphPoint PlotPosition(int f, double levelDb);
+// The same for the grid frequency at grid position i (0..1704), its x looked up once for all.
+GraphPoint PlotPositionAt(std::size_t i, double levelDb);
 
 // The level in dB channel ch is drawn at for grid frequency f in window slot w, from the stored
 // totals (computed first where a recalculation waits), the device's gains and ch's view mode.

@@ -46,7 +46,7 @@ void PlotCurve(App& app, FrmCtrl& frm, ChannelIndex ch, ChannelIndex pic) {
     p->MoveToEx(kCurveStart.x, kCurveStart.y);
     p->SetForeColor(ColorOf(ChannelColor(ch)));
     for (std::size_t i = 1; i < FrequencyGrid.size(); ++i) {
-        const GraphPoint to = PlotPosition(FrequencyGrid[i], levels[i]);
+        const GraphPoint to = PlotPositionAt(i, levels[i]);
         p->LineTo(to.x, to.y);
     }
 }
