@@ -110,15 +110,30 @@ public:
 
     bool Ready() const { return ready_; }
     // The frames logged since the last call and their line time in seconds: every request with
-    // its answer, 10 bits a byte at 19200 baud.
-    double TakeLineTime() {
+    // its answer, 10 bits a byte at 19200 baud. `requests`, if given, counts the frames.
+    double TakeLineTime(std::size_t* requests = nullptr) {
         double seconds = 0;
-        for (const RequestFrame& f : TakeFrames()) {
+        const std::vector<RequestFrame> frames = TakeFrames();
+        if (requests) *requests = frames.size();
+        for (const RequestFrame& f : frames) {
             seconds += sim::SimBus::TransferTime(kFrameSize);
             for (const sim::Answer& a : mirror_.Receive(f))
                 seconds += sim::SimBus::TransferTime(static_cast<int>(a.bytes.size()));
         }
         return seconds;
+    }
+
+    // What the rig itself adds to one request and its reply, in seconds: the mean over `count`
+    // bare register reads beyond their line time (the pty, devsim, the system's wake-ups).
+    double BareExchangeAdded(int count) {
+        TakeLineTime();
+        const Stopwatch watch;
+        for (int i = 0; i < count; ++i)
+            app.link.SendCommand(ids_.front(), CmdReadRegister, ReadRegisterData(reg::RegDevName));
+        const double real = watch.RealSeconds();
+        std::size_t requests = 0;
+        const double line = TakeLineTime(&requests);
+        return requests > 0 ? (real - line) / static_cast<double>(requests) : 0;
     }
 
     // A failed sequence: a box other than a question, or the program ended.

@@ -1,8 +1,10 @@
 // The long bus sequences as the user starts them, through QSerialPort on a pty against orvix-devsim
 // paced at 19200 baud: opening a device, the name pass, storing a preset, loading a preset file,
 // reading a preset. "ratio" is the sequence's real time over the line time of the frames it
-// exchanged (1 = as fast as the wire allows); "cpu" is its process CPU time over its real time,
-// far below 1 when the waits sleep instead of spinning a core.
+// exchanged (1 = as fast as the wire allows); "floor" is the ratio the same number of bare
+// request-and-reply exchanges reach on this rig (measured around each repetition), the share of
+// the pty and devsim; "cpu" is the sequence's process CPU time over its real time, far below 1
+// when the waits sleep instead of spinning a core.
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -42,7 +44,8 @@ private:
 // Times `sequence` alone in each iteration; `prepare` runs before it, untimed.
 void RunSequence(benchmark::State& st, LineRig& rig, const std::function<void()>& prepare,
                  const std::function<bool()>& sequence) {
-    double real = 0, cpu = 0, line = 0;
+    constexpr int kBareExchanges = 20;
+    double real = 0, cpu = 0, line = 0, bare = 0;
     for (auto _ : st) {
         if (prepare) prepare();
         // What the set-up or an earlier pass left for the event loop (paints) is not this sequence's.
@@ -53,14 +56,17 @@ void RunSequence(benchmark::State& st, LineRig& rig, const std::function<void()>
         const double seconds = watch.RealSeconds();
         cpu += watch.CpuSeconds();
         real += seconds;
-        line += rig.TakeLineTime();
+        std::size_t frames = 0;
+        line += rig.TakeLineTime(&frames);
         st.SetIterationTime(seconds);
         if (!ok || rig.Failed()) {
             st.SkipWithError("the sequence did not complete");
             return;
         }
+        bare += static_cast<double>(frames) * rig.BareExchangeAdded(kBareExchanges);
     }
     st.counters["ratio"] = line > 0 ? real / line : 0;
+    st.counters["floor"] = line > 0 ? (line + bare) / line : 0;
     st.counters["cpu"] = real > 0 ? cpu / real : 0;
     st.counters["line_ms"] = benchmark::Counter(1000 * line / static_cast<double>(st.iterations()));
 }
