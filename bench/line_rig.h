@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "ui/common/qt_message_pump.h"
@@ -98,7 +100,10 @@ public:
 
         area.resize(1016, 552);
         area.show();
-        list = ShowFrmSearchNet(app, area, &windows);
+        list = ShowFrmSearchNet(app, area, &windows, [this](int ms) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            pausedSeconds_ += ms / 1000.0;
+        });
         list->Timer1->stop();  // each benchmark runs the name pass when it wants
         QApplication::processEvents();
         ready_ = true;
@@ -122,6 +127,10 @@ public:
         }
         return seconds;
     }
+
+    // The device list's pauses between devices since the last call, in seconds: time a sequence
+    // holds by design, like its line time.
+    double TakePauseTime() { return std::exchange(pausedSeconds_, 0.0); }
 
     // What the rig itself adds to one request and its reply, in seconds: the mean over `count`
     // bare register reads beyond their line time (the pty, devsim, the system's wake-ups).
@@ -173,6 +182,7 @@ private:
     QTemporaryDir dir_;
     QString logPath_;
     std::size_t linesTaken_ = 0;
+    double pausedSeconds_ = 0;
     sim::DevsimProcess devsim_;
     sim::SimBus mirror_;
     QtSerialPort platformPort_{dir_.path().toStdString()};

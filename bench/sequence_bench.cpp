@@ -1,7 +1,7 @@
 // The long bus sequences as the user starts them, through QSerialPort on a pty against orvix-devsim
 // paced at 19200 baud: opening a device, the name pass, storing a preset, loading a preset file,
 // reading a preset. "ratio" is the sequence's real time over the line time of the frames it
-// exchanged (1 = as fast as the wire allows); "floor" is the ratio the same number of bare
+// exchanged and the pauses it holds between devices (1 = as fast as the wire allows); "floor" is the ratio the same number of bare
 // request-and-reply exchanges reach on this rig (measured around each repetition), the share of
 // the pty and devsim; "cpu" is the sequence's process CPU time over its real time, far below 1
 // when the waits sleep instead of spinning a core.
@@ -45,12 +45,13 @@ private:
 void RunSequence(benchmark::State& st, LineRig& rig, const std::function<void()>& prepare,
                  const std::function<bool()>& sequence) {
     constexpr int kBareExchanges = 20;
-    double real = 0, cpu = 0, line = 0, bare = 0;
+    double real = 0, cpu = 0, line = 0, paused = 0, bare = 0;
     for (auto _ : st) {
         if (prepare) prepare();
         // What the set-up or an earlier pass left for the event loop (paints) is not this sequence's.
         QApplication::processEvents();
         rig.TakeLineTime();
+        rig.TakePauseTime();
         const bench::Stopwatch watch;
         const bool ok = sequence();
         const double seconds = watch.RealSeconds();
@@ -58,6 +59,7 @@ void RunSequence(benchmark::State& st, LineRig& rig, const std::function<void()>
         real += seconds;
         std::size_t frames = 0;
         line += rig.TakeLineTime(&frames);
+        paused += rig.TakePauseTime();
         st.SetIterationTime(seconds);
         if (!ok || rig.Failed()) {
             st.SkipWithError("the sequence did not complete");
@@ -65,8 +67,9 @@ void RunSequence(benchmark::State& st, LineRig& rig, const std::function<void()>
         }
         bare += static_cast<double>(frames) * rig.BareExchangeAdded(kBareExchanges);
     }
-    st.counters["ratio"] = line > 0 ? real / line : 0;
-    st.counters["floor"] = line > 0 ? (line + bare) / line : 0;
+    const double due = line + paused;
+    st.counters["ratio"] = due > 0 ? real / due : 0;
+    st.counters["floor"] = due > 0 ? (due + bare) / due : 0;
     st.counters["cpu"] = real > 0 ? cpu / real : 0;
     st.counters["line_ms"] = benchmark::Counter(1000 * line / static_cast<double>(st.iterations()));
 }

@@ -127,9 +127,13 @@ protected:
 
     test::LinkRig rig;
     std::vector<int> pauses;
+    std::vector<std::size_t> framesAtPause;  // requests sent when each pause began
     QMdiArea area;
     ControlWindows windows{rig.app, &area};
-    FrmSearchNet frm{rig.app, &windows, [this](int ms) { pauses.push_back(ms); }};
+    FrmSearchNet frm{rig.app, &windows, [this](int ms) {
+        pauses.push_back(ms);
+        framesAtPause.push_back(rig.Frames().size());
+    }};
 };
 
 // ---- The name pass ----
@@ -175,7 +179,9 @@ TEST_F(FrmSearchNetTest, NamePassReadsEachNameAndImageAndFillsTheRows) {
         EXPECT_FALSE(devices().DevOffline[id]) << id;
         EXPECT_EQ(app().state.params.DevImage[id].ParamImage(431), rig.bus.Find(id)->running[431]) << id;
     }
-    EXPECT_EQ(pauses, (std::vector<int>{50, 50}));  // between two devices, none after the last
+    // Each device's 16 name reads and its image read, then the pause: the last device's too.
+    EXPECT_EQ(pauses, (std::vector<int>{50, 50, 50}));
+    EXPECT_EQ(framesAtPause, (std::vector<std::size_t>{17, 34, 51}));
     EXPECT_TRUE(frm.Label1->isHidden());
     EXPECT_FALSE(frm.Timer1->isActive());
     EXPECT_EQ(rig.port.BufferSize(), kFrameSize);
@@ -245,7 +251,7 @@ TEST_F(FrmSearchNetTest, SilentDeviceGetsTheUnconnectedRowAndThePassGoesOn) {
         std::vector<std::string> boxes;
         for (const auto& b : local.prompter.boxes) boxes.push_back(b.text);
         EXPECT_EQ(boxes, c.boxes);
-        EXPECT_EQ(localPauses.size(), 2u);
+        EXPECT_EQ(localPauses.size(), 3u);  // after each device, the dropped one too
         EXPECT_TRUE(list.Label1->isHidden());
         EXPECT_FALSE(list.Timer1->isActive());
         EXPECT_FALSE(local.programEnd.Ended());

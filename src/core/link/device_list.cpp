@@ -38,15 +38,13 @@ void DeviceList::Load() {
 
 bool DeviceList::NamePass(int rows) {
     const DeviceListState& dev = app_.state.devices;
-    bool first = true;
     for (int r = 0; r < rows && r < kDevCount; ++r) {
         const DevSlot id = dev.FoundId.at(At(r));
         if (!IsDevSlot(id)) continue;
-        // The pause keeps two devices' reads apart; after the last device it would only hold the
-        // end of the pass.
-        if (!first) pause_(kDevicePauseMs);
-        first = false;
         if (ReadRow(r, id) == RowResult::Ended) return false;
+        // Every device's reads end with the pause, the last device's too: the bus rests before
+        // whatever the program asks next.
+        pause_(kDevicePauseMs);
     }
     return true;
 }

@@ -178,8 +178,8 @@ void FrmSearchNet::ReturnFocus() {
     MSFlexGrid1->setFocus();
 }
 
-FrmSearchNet* ShowFrmSearchNet(App& app, QMdiArea& area, ControlWindows* windows) {
-    auto* list = new FrmSearchNet(app, windows);
+FrmSearchNet* ShowFrmSearchNet(App& app, QMdiArea& area, ControlWindows* windows, DeviceList::Pause pause) {
+    auto* list = new FrmSearchNet(app, windows, std::move(pause));
     list->Form_Load();
     // A fixed tool-window frame with a close box only.
     QMdiSubWindow* sub = area.addSubWindow(list, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -66,7 +66,7 @@ private:
 };
 
 // Creates the list as a child window of `area` and shows it; its load runs first.
-FrmSearchNet* ShowFrmSearchNet(App& app, QMdiArea& area, ControlWindows* windows);
+FrmSearchNet* ShowFrmSearchNet(App& app, QMdiArea& area, ControlWindows* windows, DeviceList::Pause pause = {});
 // The same in the main window's area, with the owner of the control windows the list opens.
 FrmSearchNet* ShowFrmSearchNet(App& app, MDIFrmMain& mainWindow);
 
