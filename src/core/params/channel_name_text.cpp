@@ -1,6 +1,11 @@
 #include "core/params/channel_name_text.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+
 #include "core/common/tables.h"
+#include "core/params/param_indexes.h"
 
 namespace orvix {
 
@@ -18,6 +23,19 @@ void PadChannelName(std::string& Name, ChannelIndex Ch, DevImage& image) {
     const int base = AddrName.at(static_cast<std::size_t>(Ch));
     for (int j = 0; j < NameRec::Size; ++j)
         image.ParamImage(base + j) = static_cast<std::uint8_t>(Name[static_cast<std::size_t>(j)]);
+}
+
+DataBytes StoreOutputName(DevImage& image, OutputIndex o, std::string_view name) {
+    if (!IsOutputIndex(o)) throw std::out_of_range("StoreOutputName: not an output");
+    const ChannelIndex ch = OutputChannel(o);
+    std::string padded(name);
+    PadChannelName(padded, ch, image);
+    DataBytes d{};
+    d[0] = static_cast<std::uint8_t>(ch);
+    const int base = AddrName.at(static_cast<std::size_t>(ch));
+    for (int j = 0; j < NameRec::Size; ++j)
+        d.at(static_cast<std::size_t>(2 + j)) = image.ParamImage(base + j);
+    return d;
 }
 
 std::string ViewOutName(std::string_view name, int viewMode) {

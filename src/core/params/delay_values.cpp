@@ -1,9 +1,13 @@
 #include "core/params/delay_values.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "core/common/number_text.h"
+#include "core/common/tables.h"
 #include "core/params/conversions.h"
+#include "core/params/dev_flags.h"
 
 namespace orvix {
 
@@ -47,6 +51,26 @@ std::string DelayNumberText(int coarse, int fine, bool metres) {
 
 std::string DelayText(int coarse, int fine, bool metres) {
     return DelayNumberText(coarse, fine, metres) + std::string(DelayUnitSuffix(metres));
+}
+
+DataBytes StoreDelay(DevRec& rec, DevImage& image, ChannelIndex ch, int coarse, int fine) {
+    const auto c = static_cast<std::size_t>(ch);
+    rec.DelayCoarse.at(c) = coarse;
+    rec.DelayFine.at(c) = fine;
+    const int at = AddrDelay.at(c);
+    const CoarseBytes bytes = DelayCoarseBytes(coarse);
+    image.ParamImage(at + DelayRec::CoarseHigh) = bytes.High;
+    image.ParamImage(at + DelayRec::CoarseLow) = bytes.Low;
+    image.ParamImage(at + DelayRec::Fine) = static_cast<std::uint8_t>(fine);
+    return DataBytes{static_cast<std::uint8_t>(ch), 0, 0, 0, 0, image.ParamImage(at + DelayRec::CoarseHigh),
+                     image.ParamImage(at + DelayRec::CoarseLow), image.ParamImage(at + DelayRec::Fine)};
+}
+
+DataBytes StoreDelayUnits(DevRec& rec, DevImage& image, bool metres) {
+    rec.DelayUnits = metres;
+    std::uint8_t& flags = image.RegMirror(reg::RegFlags);
+    flags = WithBit(flags, flagbit::DelayUnits, metres);
+    return WriteRegisterData(reg::RegFlags, flags);
 }
 
 } // namespace orvix

@@ -4,6 +4,11 @@
 
 #include <string>
 
+#include "core/common/types.h"
+#include "core/link/protocol.h"
+#include "core/params/dev_rec.h"
+#include "core/params/param_image.h"
+
 namespace orvix {
 
 struct DelaySteps {
@@ -26,5 +31,13 @@ bool DelayEntryOverflows(double v, bool metres);
 // all decimals: 2500 + 47 steps is "2500.987", in metres "850.33558"), and with the unit (" ms"/" m").
 std::string DelayNumberText(int coarse, int fine, bool metres);
 std::string DelayText(int coarse, int fine, bool metres);
+
+// DevRec.DelayCoarse(ch), DevRec.DelayFine(ch) and DelayRec := coarse ms (big-endian) and fine
+// steps; returns the CmdDelay data bytes: d1 channel, d6 d7 d8 the record, taken from the image.
+DataBytes StoreDelay(DevRec& rec, DevImage& image, ChannelIndex ch, int coarse, int fine);
+
+// DevRec.DelayUnits := metres, and bit 6 of the image's flags byte with it; returns the
+// CmdWriteRegister data bytes that write the whole flags byte to RegFlags.
+DataBytes StoreDelayUnits(DevRec& rec, DevImage& image, bool metres);
 
 } // namespace orvix

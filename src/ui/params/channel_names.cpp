@@ -49,15 +49,9 @@ void ApplyChannelNames(App& app, FrmCtrl& frm, const ChannelNames& names) {
     // since the next request holds the interface.
     for (ChannelIndex i = 0; i < kChannelCount; ++i) {
         const std::string& name = names[At(i)];
-        if (i >= 2) {
-            std::string padded = Utf8ToCp1252(name);
-            PadChannelName(padded, i, image);
-            DataBytes d{};
-            d[0] = Byte(i);
-            for (int j = 0; j < NameRec::Size; ++j)
-                d[At(2 + j)] = image.ParamImage(AddrName[At(i)] + j);
-            if (app.link.SendCommand(dev, CmdChannelName, d)) return;
-        }
+        if (!IsInputChannel(i) &&
+            app.link.SendCommand(dev, CmdChannelName, StoreOutputName(image, i - 2, Utf8ToCp1252(name))))
+            return;
         frm.Label300[At(i)]->setText(Text(name));
         PaintBeforeRequest(app, *frm.Label300[At(i)]);
         app.state.ChanName[At(dev)][At(i)] = name;

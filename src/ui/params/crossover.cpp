@@ -9,6 +9,7 @@
 #include "ui/params/block_procedures.h"
 #include "core/params/block_texts.h"
 #include "core/params/conversions.h"
+#include "core/params/crossover_values.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/click_label.h"
 
@@ -44,22 +45,10 @@ void SetCrossover(App& app, FrmCtrl& frm, int Index) {
     if (!typed || slope < 0 || slope > kSlopeCodeMax) return;
 
     SetTextBeforeRequest(app, text, NumberText(NearestFreq(*typed)));  // painted before the request holds the interface
-    const double shown = ParseNumber(TextOf(text)).value_or(0);
-    DevRec& rec = app.state.params.DevRec[At(dev)];
-    rec.CrossoverFreq[At(x)] = shown;
-    rec.CrossoverSlope[At(x)] = slope;
+    ParamState& params = app.state.params;
+    const DataBytes d = StoreCrossover(params.DevRec[At(dev)], params.DevImage[At(dev)], x,
+                                       ParseNumber(TextOf(text)).value_or(0), slope);
     UpdateCrossoverTip(frm, x);
-    DevImage& image = app.state.params.DevImage[At(dev)];
-    const int at = AddrCrossover[At(x)];
-    image.ParamImage(at + CrossoverRec::FreqCode) = Byte(NearestFreqIndex(shown));
-    image.ParamImage(at + CrossoverRec::SlopeCode) = Byte(slope);
-
-    const ChannelPosition where = CrossoverChannel(x);
-    DataBytes d{};
-    d[0] = Byte(where.Channel);
-    d[1] = Byte(where.Position);
-    d[6] = image.ParamImage(at + CrossoverRec::FreqCode);
-    d[7] = image.ParamImage(at + CrossoverRec::SlopeCode);
     app.link.SendCommand(dev, CmdCrossover, d);
 }
 

@@ -6,7 +6,6 @@
 #include "ui/params/block_procedures.h"
 #include "core/params/conversions.h"
 #include "core/params/delay_values.h"
-#include "core/params/dev_flags.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/click_label.h"
 #include "ui/window/up_down.h"
@@ -34,19 +33,7 @@ void SetDelay(App& app, FrmCtrl& frm, int Index) {
     SetText(text, DelayText(coarse, fine, rec.DelayUnits));
     // The request that follows holds the interface, so the new text is painted now.
     PaintBeforeRequest(app, text);
-    rec.DelayCoarse[At(ch)] = coarse;
-    rec.DelayFine[At(ch)] = fine;
-    const int at = AddrDelay[At(ch)];
-    const CoarseBytes c = DelayCoarseBytes(coarse);
-    image.ParamImage(at + DelayRec::CoarseHigh) = c.High;
-    image.ParamImage(at + DelayRec::CoarseLow) = c.Low;
-    image.ParamImage(at + DelayRec::Fine) = Byte(fine);
-
-    DataBytes d{};
-    d[0] = Byte(ch);
-    d[5] = image.ParamImage(at + DelayRec::CoarseHigh);
-    d[6] = image.ParamImage(at + DelayRec::CoarseLow);
-    d[7] = image.ParamImage(at + DelayRec::Fine);
+    const DataBytes d = StoreDelay(rec, image, ch, coarse, fine);
     if (app.link.SendCommand(dev, CmdDelay, d)) return;
 
     // The fine up-down raises Change for a program write; Loading keeps it from sending again.
@@ -61,14 +48,10 @@ void SetDelay(App& app, FrmCtrl& frm, int Index) {
 void SetDelayUnits(App& app, FrmCtrl& frm, int Index) {
     const int dev = CurrentDev(app);
     if (dev < 0 || (Index != 0 && Index != 1)) return;
-    DevRec& rec = app.state.params.DevRec[At(dev)];
-    DevImage& image = app.state.params.DevImage[At(dev)];
     const bool metres = Index == 1;
-
-    rec.DelayUnits = metres;
-    std::uint8_t& flags = image.RegMirror(reg::RegFlags);
-    flags = WithBit(flags, flagbit::DelayUnits, metres);
-    if (app.link.SendCommand(dev, CmdWriteRegister, WriteRegisterData(reg::RegFlags, flags))) return;
+    ParamState& params = app.state.params;
+    const DataBytes d = StoreDelayUnits(params.DevRec[At(dev)], params.DevImage[At(dev)], metres);
+    if (app.link.SendCommand(dev, CmdWriteRegister, d)) return;
 
     // The "Delays" tab's boxes carry the unit, the channel tabs' boxes the number alone. Each is
     // painted at once: a file's fill goes on to send further blocks meanwhile.

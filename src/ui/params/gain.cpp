@@ -9,6 +9,7 @@
 #include "ui/params/block_procedures.h"
 #include "core/params/block_texts.h"
 #include "core/params/conversions.h"
+#include "core/params/gain_values.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/click_label.h"
 
@@ -31,14 +32,9 @@ void SetGain(App& app, FrmCtrl& frm, int Index) {
     PaintBeforeRequest(app, *frm.Text1[At(m)]);
     SetSliderValue(*frm.Slider1[At(m)], slider.value());
 
-    rec.Gain[At(ch)] = ParseNumber(TextOf(text)).value_or(0);
-    const int b = DeviceValueFromSlider(kGainByteMax, slider.value());
-    image.ParamImage(AddrGain[At(ch)] + GainRec::Gain) = Byte(b);
+    const DataBytes d = StoreGain(rec, image, ch, ParseNumber(TextOf(text)).value_or(0),
+                                  DeviceValueFromSlider(kGainByteMax, slider.value()));
     SetTip(*frm.Label100[At(GainTipLabel[At(ch)])], GainTip(TextOf(text)));
-
-    DataBytes d{};
-    d[0] = Byte(ch);
-    d[7] = Byte(b);
     app.link.SendCommand(dev, CmdGain, d);
 }
 
@@ -48,13 +44,11 @@ void SetMasterGain(App& app, FrmCtrl& frm) {
     QSlider& slider = *frm.Slider100;
     QLineEdit& text = *frm.Text100;
     SetTextBeforeRequest(app, text, GainText(DeviceValueFromSlider(kGainByteMax, slider.value())));
-    app.state.params.DevRec[At(dev)].MasterGain = ParseNumber(TextOf(text)).value_or(0);
-    const int b = DeviceValueFromSlider(kGainByteMax, slider.value());
-    app.state.params.DevImage[At(dev)].ParamImage(layout::kMasterRec) = Byte(b);
+    ParamState& params = app.state.params;
+    const DataBytes d = StoreMasterGain(params.DevRec[At(dev)], params.DevImage[At(dev)],
+                                        ParseNumber(TextOf(text)).value_or(0),
+                                        DeviceValueFromSlider(kGainByteMax, slider.value()));
     for (const int label : MasterTipLabels) SetTip(*frm.Label100[At(label)], GainTip(TextOf(text)));
-
-    DataBytes d{};
-    d[7] = Byte(b);
     app.link.SendCommand(dev, CmdMasterGain, d);
 }
 

@@ -8,7 +8,7 @@
 #include "ui/params/block_controls.h"
 #include "ui/params/block_procedures.h"
 #include "core/params/conversions.h"
-#include "core/params/dev_flags.h"
+#include "core/params/mute_phase_values.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/click_label.h"
 #include "ui/window/line_shape.h"
@@ -38,22 +38,14 @@ void SetMute(App& app, FrmCtrl& frm, int Index) {
     const auto& [dev, k, ch, m, rec, image] = *sets;
 
     const bool muted = frm.Check1[At(k)]->isChecked();
-    rec.Mute[At(ch)] = muted;
+    const DataBytes d = StoreMute(rec, ch, muted);
     SetTip(*frm.Label300[At(ch)], muted ? "Mute" : "Unmute");
     frm.Line6[At(ch)]->setVisible(muted);
     frm.Line7[At(ch)]->setVisible(muted);
-
-    DataBytes d{};
-    d[0] = Byte(ch);
-    d[7] = Byte(muted ? 1 : 0);
     if (app.link.SendCommand(dev, CmdMute, d)) return;
 
     // The whole mask comes from the device's records, not from the buttons.
-    image.RegMirror(reg::RegMuteMask) = ComposeMuteMask(rec.Mute);
-    image.ParamImage(layout::kMuteCopy) = ComposeMuteMask(rec.Mute);
-    if (app.link.SendCommand(dev, CmdWriteRegister,
-                             WriteRegisterData(reg::RegMuteMask, image.RegMirror(reg::RegMuteMask))))
-        return;
+    if (app.link.SendCommand(dev, CmdWriteRegister, StoreMuteMask(image, rec))) return;
 
     MirrorCheck(app, *frm.Check1[At(k)], *frm.Check1[At(m)]);
 }
@@ -64,13 +56,8 @@ void SetPhase(App& app, FrmCtrl& frm, int Index) {
     const auto& [dev, k, ch, m, rec, image] = *sets;
 
     QAbstractButton& box = *frm.Check2[At(k)];
-    rec.Phase[At(ch)] = box.isChecked();
-    image.ParamImage(AddrPhase[At(ch)]) = PhaseByte(box.isChecked());
+    const DataBytes d = StorePhase(rec, image, ch, box.isChecked());
     SetTip(*frm.Label100[At(PhaseLabel(ch))], rec.Phase[At(ch)] ? "180'" : "0'");
-
-    DataBytes d{};
-    d[0] = Byte(ch);
-    d[7] = PhaseByte(rec.Phase[At(ch)]);
     if (app.link.SendCommand(dev, CmdPhase, d)) return;
 
     MirrorCheck(app, box, *frm.Check2[At(m)]);
