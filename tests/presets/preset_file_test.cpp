@@ -12,7 +12,6 @@
 #include <QSlider>
 #include <QTest>
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +37,7 @@
 #include "core/link/bus_scan.h"
 #include "core/link/device_reads.h"
 #include "ui/presets/pc_presets.h"
+#include "ui/startup/process_signals.h"
 #include "core/presets/preset_file.h"
 #include "support/fake_file_chooser.h"
 
@@ -568,8 +568,9 @@ TEST_F(PresetFileTest, TheLockNeverTravelsInAFile) {
 
 // ---- Where a file goes ----
 
-// A save that fails part way (the file-size limit stops the write after 500 bytes) leaves an
-// older file as it was, makes no file where there was none and leaves no temporary file behind.
+// A save that fails part way leaves an older file as it was, makes no file where there was none
+// and leaves no temporary file behind. The file-size limit stops the write, in the tail and then in
+// the record, in a child set up as main() sets up the program: the limit's signal must not end it.
 TEST_F(PresetFileTest, ASaveThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     FrmCtrl* frm = OpenWith(6, SampleImage(0));
@@ -579,22 +580,26 @@ TEST_F(PresetFileTest, ASaveThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile) 
     const QString caption = frm->windowTitle();
 
     // In a child of its own, as the limit cannot be lifted again. Its exit code names what failed.
-    const auto saveUnderLimit = [&] {
-        std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG instead of ending the program
-        const rlimit limit{500, 500};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(100);
-        Save(*frm, Path("old.orp"));
-        Save(*frm, Path("new.orp"));
+    const auto saveUnderLimits = [&] {
+        SetUpProcessSignals();
         int failed = 0;
-        if (prompter.boxes.size() != 2) failed |= 1;
+        for (const rlim_t bytes : {1500, 500}) {
+            const rlimit limit{bytes, bytes};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(100);
+            Save(*frm, Path("old.orp"));
+        }
+        Save(*frm, Path("new.orp"));
+        if (prompter.boxes.size() != 3) failed |= 1;
         for (const auto& box : prompter.boxes)
             if (box.text != " The file cannot be written." || box.title != " Error") failed |= 2;
         if (Get(Path("old.orp")) != old) failed |= 4;
         if (Entries() != std::vector<std::string>{"old.orp"}) failed |= 8;
         if (frm->windowTitle() != caption) failed |= 16;
+        std::error_code ec;
+        fs::remove_all(Path(""), ec);  // the child's own folder; _Exit skips the fixture
         std::_Exit(failed);
     };
-    EXPECT_EXIT(saveUnderLimit(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(saveUnderLimits(), testing::ExitedWithCode(0), "");
 
     // Without the limit the same save replaces the record and keeps the tail.
     Save(*frm, Path("old.orp"));
