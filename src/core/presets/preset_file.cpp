@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 #include "core/common/code_page.h"
 #include "core/params/dev_flags.h"

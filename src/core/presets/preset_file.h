@@ -45,10 +45,12 @@ inline constexpr std::uintmax_t kMaxKeptTail = std::uintmax_t{256} << 20;
 // the tail is longer than kMaxKeptTail.
 PresetFileError PresetFileTail(const std::filesystem::path& path, std::uintmax_t& tailSize);
 
+// The most of the old file a save holds in memory at a time.
+inline constexpr std::size_t kTailChunk = std::size_t{1} << 20;
+
 // Hands the new content of the file to `sink`: the record, then the `tailSize` bytes of the old file
 // after its record, a chunk of at most kTailChunk bytes at a time. False when the old file does not
 // give them all or the sink refuses one.
-inline constexpr std::size_t kTailChunk = std::size_t{1} << 20;
 bool WritePresetContent(const std::filesystem::path& path, const DevImage& image, std::uintmax_t tailSize,
                         const ByteSink& sink);
 
