@@ -6,13 +6,11 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "bench_rig.h"
+#include "self_run.h"
 
 namespace {
 
@@ -20,49 +18,27 @@ using namespace orvix;
 
 constexpr char kChildFlag[] = "--open-windows=";
 
-// A "Name:   1234 kB" line of /proc/self/status, in kB; -1 when it is missing.
-long StatusKb(const std::string& name) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(name + ":", 0) != 0) continue;
-        std::istringstream in(line.substr(name.size() + 1));
-        long kb = -1;
-        in >> kb;
-        return kb;
-    }
-    return -1;
-}
-
 // The child: opens `count` windows, one device each, and prints "base peak end" in kB.
 int OpenWindows(int argc, char** argv, int count) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     auto program = std::make_unique<bench::BenchProgram>();
     QApplication::processEvents();
-    const long base = StatusKb("VmRSS");
+    const long base = bench::StatusKb("VmRSS");
     for (int w = 0; w < count; ++w) {
         FrmCtrl* frm = program->ShowWindowInSlot(w, static_cast<DevSlot>(20 + w));
         if (!frm || !frm->IsLoaded()) return 1;
     }
-    std::printf("%ld %ld %ld\n", base, StatusKb("VmHWM"), StatusKb("VmRSS"));
+    std::printf("%ld %ld %ld\n", base, bench::StatusKb("VmHWM"), bench::StatusKb("VmRSS"));
     return 0;
 }
 
-std::string SelfPath() {
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
-}
-
 void WindowMemory(benchmark::State& st) {
-    const std::string command = "'" + SelfPath() + "' " + kChildFlag + std::to_string(st.range(0));
     long base = -1, peak = -1, end = -1;
     for (auto _ : st) {
-        std::FILE* child = popen(command.c_str(), "r");
-        if (!child) break;
-        const int read = std::fscanf(child, "%ld %ld %ld", &base, &peak, &end);
-        if (pclose(child) != 0 || read != 3) peak = -1;
+        std::string output;
+        const bool ran = bench::RunSelf(kChildFlag + std::to_string(st.range(0)), output);
+        if (!ran || std::sscanf(output.c_str(), "%ld %ld %ld", &base, &peak, &end) != 3) peak = -1;
     }
     if (peak < 0) {
         st.SkipWithError("the windows did not open");

@@ -12,14 +12,16 @@
 #include <QSlider>
 #include <QTest>
 #include <algorithm>
-#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -35,6 +37,7 @@
 #include "core/link/bus_scan.h"
 #include "core/link/device_reads.h"
 #include "ui/presets/pc_presets.h"
+#include "ui/startup/process_signals.h"
 #include "core/presets/preset_file.h"
 #include "support/fake_file_chooser.h"
 
@@ -139,6 +142,15 @@ protected:
         return values;
     }
     bool MainPointerBusy() const { return area.cursor().shape() == Qt::BusyCursor; }
+    // The one message box a failed load or save shows; the script is then cleared.
+    void ExpectOnlyErrorBox(const std::string& text) {
+        ASSERT_EQ(prompter.boxes.size(), 1u);
+        EXPECT_EQ(prompter.boxes[0].text, text);
+        EXPECT_EQ(prompter.boxes[0].title, " Error");
+        EXPECT_EQ(prompter.boxes[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(prompter.boxes[0].buttons, MsgButtons::Ok);
+        prompter.boxes.clear();
+    }
 
     test::FakeFileChooser chooser;
 
@@ -556,8 +568,9 @@ TEST_F(PresetFileTest, TheLockNeverTravelsInAFile) {
 
 // ---- Where a file goes ----
 
-// A save that fails part way (the file-size limit stops the write after 500 bytes) leaves an
-// older file as it was, makes no file where there was none and leaves no temporary file behind.
+// A save that fails part way leaves an older file as it was, makes no file where there was none
+// and leaves no temporary file behind. The file-size limit stops the write, in the tail and then in
+// the record, in a child set up as main() sets up the program: the limit's signal must not end it.
 TEST_F(PresetFileTest, ASaveThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     FrmCtrl* frm = OpenWith(6, SampleImage(0));
@@ -567,22 +580,26 @@ TEST_F(PresetFileTest, ASaveThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile) 
     const QString caption = frm->windowTitle();
 
     // In a child of its own, as the limit cannot be lifted again. Its exit code names what failed.
-    const auto saveUnderLimit = [&] {
-        std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG instead of ending the program
-        const rlimit limit{500, 500};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(100);
-        Save(*frm, Path("old.orp"));
-        Save(*frm, Path("new.orp"));
+    const auto saveUnderLimits = [&] {
+        SetUpProcessSignals();
         int failed = 0;
-        if (prompter.boxes.size() != 2) failed |= 1;
+        for (const rlim_t bytes : {1500, 500}) {
+            const rlimit limit{bytes, bytes};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(100);
+            Save(*frm, Path("old.orp"));
+        }
+        Save(*frm, Path("new.orp"));
+        if (prompter.boxes.size() != 3) failed |= 1;
         for (const auto& box : prompter.boxes)
             if (box.text != " The file cannot be written." || box.title != " Error") failed |= 2;
         if (Get(Path("old.orp")) != old) failed |= 4;
         if (Entries() != std::vector<std::string>{"old.orp"}) failed |= 8;
         if (frm->windowTitle() != caption) failed |= 16;
+        std::error_code ec;
+        fs::remove_all(Path(""), ec);  // the child's own folder; _Exit skips the fixture
         std::_Exit(failed);
     };
-    EXPECT_EXIT(saveUnderLimit(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(saveUnderLimits(), testing::ExitedWithCode(0), "");
 
     // Without the limit the same save replaces the record and keeps the tail.
     Save(*frm, Path("old.orp"));
@@ -591,6 +608,117 @@ TEST_F(PresetFileTest, ASaveThatFailsPartWayLeavesTheOldFileAndNoTemporaryFile) 
     EXPECT_EQ(Get(Path("old.orp")), expected);
     EXPECT_EQ(Entries(), std::vector<std::string>{"old.orp"});
     EXPECT_TRUE(prompter.boxes.empty());
+}
+
+// ---- Long files saved over ----
+
+// An older file of `size` bytes, sparse: the record's place holds 0xEE and a few marks lie in the
+// tail, one across a boundary of the copy's chunks and one at its very end.
+class LongFileTest : public PresetFileTest {
+protected:
+    void MakeLong(const fs::path& p, std::uintmax_t size) {
+        Put(p, Bytes(DevImage::kSize, 0xEE));
+        std::error_code ec;
+        fs::resize_file(p, size, ec);
+        ASSERT_FALSE(ec) << "no sparse file of " << size << " bytes here: " << ec.message();
+        std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+        for (const std::uintmax_t at : {std::uintmax_t{DevImage::kSize}, DevImage::kSize + kTailChunk - 2,
+                                        size / 2, size - 3}) {
+            f.seekp(static_cast<std::streamoff>(at));
+            f.write("mark", static_cast<std::streamsize>(std::min<std::uintmax_t>(4, size - at)));
+        }
+        ASSERT_TRUE(f.good());
+    }
+    // Whether the two files hold the same bytes from `from` on, read a piece at a time.
+    static bool SameFrom(const fs::path& a, const fs::path& b, std::uintmax_t from) {
+        if (fs::file_size(a) != fs::file_size(b)) return false;
+        std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+        fa.seekg(static_cast<std::streamoff>(from));
+        fb.seekg(static_cast<std::streamoff>(from));
+        std::vector<char> ba(1 << 20), bb(1 << 20);
+        while (fa && fb) {
+            fa.read(ba.data(), static_cast<std::streamsize>(ba.size()));
+            fb.read(bb.data(), static_cast<std::streamsize>(bb.size()));
+            if (fa.gcount() != fb.gcount() ||
+                !std::equal(ba.begin(), ba.begin() + fa.gcount(), bb.begin()))
+                return false;
+        }
+        return fa.eof() && fb.eof();
+    }
+    static Bytes Head(const fs::path& p) {
+        Bytes head(DevImage::kSize);
+        std::ifstream in(p, std::ios::binary);
+        in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+        return head;
+    }
+};
+
+TEST_F(LongFileTest, AHundredMegabyteTailIsKeptByteForByte) {
+    constexpr std::uintmax_t kSize = DevImage::kSize + 100'000'000;
+    ASSERT_NO_FATAL_FAILURE(MakeLong(Path("long.orp"), kSize));
+    ASSERT_NO_FATAL_FAILURE(MakeLong(Path("copy"), kSize));
+    FrmCtrl* frm = OpenWith(6, SampleImage(kBit2));
+    ASSERT_TRUE(frm);
+    Save(*frm, Path("long.orp"));
+
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(Head(Path("long.orp")), BytesOf(Image(6)));
+    EXPECT_TRUE(SameFrom(Path("long.orp"), Path("copy"), DevImage::kSize));
+    EXPECT_EQ(frm->windowTitle().toStdString(), "ID:6 Orvix-A - Last preset loaded: come from PC - long.orp");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"copy", "long.orp"}));
+}
+
+// A tail longer than a save keeps (a sparse file of a tebibyte, a tail one byte too long) is not
+// saved over: the message, and the file as it was. One of exactly that length would be kept.
+TEST_F(LongFileTest, AFileTooLongToKeepIsNotSavedOver) {
+    constexpr std::uintmax_t kLongest = DevImage::kSize + kMaxKeptTail;
+    FrmCtrl* frm = OpenWith(6, SampleImage(kBit2));
+    ASSERT_TRUE(frm);
+    const QString caption = frm->windowTitle();
+    for (const std::uintmax_t size : {std::uintmax_t{1} << 40, kLongest + 1}) {
+        SCOPED_TRACE(size);
+        ASSERT_NO_FATAL_FAILURE(MakeLong(Path("huge.orp"), size));
+        Save(*frm, Path("huge.orp"));
+
+        ExpectOnlyErrorBox(" The file cannot be written.");
+        EXPECT_EQ(Head(Path("huge.orp")), Bytes(DevImage::kSize, 0xEE));
+        EXPECT_EQ(fs::file_size(Path("huge.orp")), size);
+        EXPECT_EQ(frm->windowTitle(), caption);
+        EXPECT_EQ(Entries(), std::vector<std::string>{"huge.orp"});
+    }
+    // The longest tail kept is only measured here; the hundred-megabyte case copies one.
+    ASSERT_NO_FATAL_FAILURE(MakeLong(Path("longest.orp"), kLongest));
+    std::uintmax_t tail = 0;
+    EXPECT_EQ(PresetFileTail(Path("longest.orp"), tail), PresetFileError::None);
+    EXPECT_EQ(tail, kMaxKeptTail);
+}
+
+// A tail that cannot be read whole (the file shrank after its length was taken) fails the save's
+// content, and a refused piece stops it; either way the save fails and nothing is replaced.
+TEST_F(LongFileTest, ATailThatCannotBeCopiedWholeFailsTheSave) {
+    ASSERT_NO_FATAL_FAILURE(MakeLong(Path("old.orp"), 3 * kTailChunk));
+    std::uintmax_t tail = 0;
+    ASSERT_EQ(PresetFileTail(Path("old.orp"), tail), PresetFileError::None);
+    ASSERT_EQ(tail, 3 * kTailChunk - DevImage::kSize);
+    const DevImage image = SampleImage(kBit2);
+
+    std::size_t pieces = 0;
+    std::uintmax_t total = 0;
+    const ByteSink take = [&](std::span<const std::uint8_t> piece) {
+        ++pieces;
+        total += piece.size();
+        return piece.size() <= kTailChunk;
+    };
+    EXPECT_TRUE(WritePresetContent(Path("old.orp"), image, tail, take));
+    EXPECT_EQ(total, 3 * kTailChunk);
+    EXPECT_EQ(pieces, 4u);  // the record, then the tail in three pieces
+
+    const ByteSink refuseTheSecond = [&, n = 0](std::span<const std::uint8_t>) mutable { return ++n < 2; };
+    EXPECT_FALSE(WritePresetContent(Path("old.orp"), image, tail, refuseTheSecond));
+
+    fs::resize_file(Path("old.orp"), 2 * kTailChunk);
+    EXPECT_FALSE(WritePresetContent(Path("old.orp"), image, tail, take));
+    EXPECT_FALSE(WritePresetContent(Path("gone.orp"), image, tail, take));
 }
 
 // Only a regular file is a preset file: a pipe, a device and a socket, named directly or through a
@@ -635,9 +763,9 @@ TEST_F(PresetFileTest, OnlyARegularFileIsLoadedOrSavedOver) {
         EXPECT_EQ(frm->windowTitle(), caption);
     }
     // A device is checked below the toolbar: a save that got past the check would replace it.
-    std::vector<std::uint8_t> bytes;
+    std::uintmax_t tail = 0;
     for (const fs::path& p : {fs::path("/dev/zero"), Path("to-zero.orp")})
-        EXPECT_EQ(PresetFileBytes(p, Image(6), bytes), PresetFileError::Unwritable) << p;
+        EXPECT_EQ(PresetFileTail(p, tail), PresetFileError::Unwritable) << p;
     EXPECT_TRUE(fs::is_fifo(Path("pipe.orp")));
     EXPECT_TRUE(fs::is_socket(Path("socket.orp")));
     EXPECT_TRUE(fs::is_symlink(Path("to-pipe.orp")));

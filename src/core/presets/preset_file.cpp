@@ -1,7 +1,9 @@
 #include "core/presets/preset_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "core/common/code_page.h"
 #include "core/params/dev_flags.h"
@@ -52,9 +54,8 @@ PresetFileError ReadPresetFile(const std::filesystem::path& path, DevImage& imag
     return PresetFileError::None;
 }
 
-PresetFileError PresetFileBytes(const std::filesystem::path& path, const DevImage& image,
-                                std::vector<std::uint8_t>& bytes) {
-    bytes.assign(image.Bytes.begin(), image.Bytes.end());
+PresetFileError PresetFileTail(const std::filesystem::path& path, std::uintmax_t& tailSize) {
+    tailSize = 0;
     switch (KindOf(path)) {
     case FileKind::Missing: return PresetFileError::None;
     case FileKind::Other: return PresetFileError::Unwritable;
@@ -64,14 +65,28 @@ PresetFileError PresetFileBytes(const std::filesystem::path& path, const DevImag
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) return PresetFileError::Unwritable;
-    if (size <= static_cast<std::uintmax_t>(DevImage::kSize)) return PresetFileError::None;
-    std::vector<char> tail(static_cast<std::size_t>(size) - DevImage::kSize);
+    const auto record = static_cast<std::uintmax_t>(DevImage::kSize);
+    if (size <= record) return PresetFileError::None;
+    if (size - record > kMaxKeptTail) return PresetFileError::Unwritable;
+    tailSize = size - record;
+    return PresetFileError::None;
+}
+
+bool WritePresetContent(const std::filesystem::path& path, const DevImage& image, std::uintmax_t tailSize,
+                        const ByteSink& sink) {
+    if (!sink(image.Bytes)) return false;
+    if (tailSize == 0) return true;
     std::ifstream in(path, std::ios::binary);
     in.seekg(DevImage::kSize);
-    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-    if (!in || in.gcount() != static_cast<std::streamsize>(tail.size())) return PresetFileError::Unwritable;
-    bytes.insert(bytes.end(), tail.begin(), tail.end());
-    return PresetFileError::None;
+    std::vector<std::uint8_t> chunk(static_cast<std::size_t>(std::min<std::uintmax_t>(tailSize, kTailChunk)));
+    for (std::uintmax_t left = tailSize; left > 0;) {
+        const auto n = static_cast<std::size_t>(std::min<std::uintmax_t>(left, chunk.size()));
+        in.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(n));
+        if (!in || in.gcount() != static_cast<std::streamsize>(n)) return false;
+        if (!sink(std::span<const std::uint8_t>(chunk.data(), n))) return false;
+        left -= n;
+    }
+    return true;
 }
 
 PresetFileError LoadPresetImage(App& app, DevSlot dev, const std::filesystem::path& path) {

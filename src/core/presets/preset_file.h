@@ -2,11 +2,12 @@
 // They live in the folder "preset" of the application folder and carry the extension "orp".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 
+#include "core/common/byte_sink.h"
 #include "core/common/file_chooser.h"
 #include "core/common/types.h"
 #include "core/params/param_image.h"
@@ -24,7 +25,7 @@ enum class PresetFileError {
     Unreadable,  // not a regular file (a folder, a pipe, a device, a socket), no permission, a read error
     WrongSize,   // shorter than 771 bytes: no preset file
     OutOfRange,  // a value the program may not send: the file is not taken
-    Unwritable,  // not a regular file, or the file cannot be created or written
+    Unwritable,  // not a regular file, an older file too long to keep, or the file cannot be written
 };
 
 // The dialog settings of both the open and the save dialog.
@@ -34,11 +35,24 @@ FileDialogSettings PresetDialogSettings(const std::filesystem::path& appPath);
 // file (links followed) is opened: a pipe or a device would block the interface or never end.
 PresetFileError ReadPresetFile(const std::filesystem::path& path, DevImage& image);
 
-// What a save puts in place of the file: the record, then the bytes an older, longer file holds
-// after its first record. Something that exists and is not a regular file is Unwritable and is
-// not opened.
-PresetFileError PresetFileBytes(const std::filesystem::path& path, const DevImage& image,
-                                std::vector<std::uint8_t>& bytes);
+// The most a save keeps of an older, longer file after its record. The tail is copied into the new
+// file, so a longer one would hold the window for minutes and fill the disk; such a file is no
+// preset file the program wrote, and it is not saved over.
+inline constexpr std::uintmax_t kMaxKeptTail = std::uintmax_t{256} << 20;
+
+// How many bytes after its record a save keeps of the file it replaces (0 when there is none).
+// Unwritable when something exists there that is not a regular file (it is not opened), or when
+// the tail is longer than kMaxKeptTail.
+PresetFileError PresetFileTail(const std::filesystem::path& path, std::uintmax_t& tailSize);
+
+// The most of the old file a save holds in memory at a time.
+inline constexpr std::size_t kTailChunk = std::size_t{1} << 20;
+
+// Hands the new content of the file to `sink`: the record, then the `tailSize` bytes of the old file
+// after its record, a chunk of at most kTailChunk bytes at a time. False when the old file does not
+// give them all or the sink refuses one.
+bool WritePresetContent(const std::filesystem::path& path, const DevImage& image, std::uintmax_t tailSize,
+                        const ByteSink& sink);
 
 // Loads the file into the image of device `dev`. The whole record is checked first: a value the
 // program may not send refuses the file (OutOfRange). Three flag bits of the loaded flags byte

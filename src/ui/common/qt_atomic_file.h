@@ -3,13 +3,16 @@
 // old file as it was and no stub behind.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <span>
+#include <functional>
+
+#include "core/common/byte_sink.h"
 
 namespace orvix {
 
-// False when the file could not be written whole; the target is then untouched.
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// `content` writes the new file, a piece at a time, to the sink it is given. False when it returns
+// false or a piece could not be written whole; the target is then untouched and the temporary file
+// is gone.
+bool WriteFileAtomically(const std::filesystem::path& path, const std::function<bool(const ByteSink&)>& content);
 
 } // namespace orvix

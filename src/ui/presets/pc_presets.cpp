@@ -4,13 +4,12 @@
 #include <QString>
 #include <exception>
 #include <optional>
-#include <vector>
 
 #include "core/common/platform.h"
-#include "ui/common/qt_atomic_file.h"
 #include "ui/common/qt_file_chooser.h"
 #include "ui/params/apply_all.h"
 #include "ui/presets/busy_pointer.h"
+#include "ui/presets/preset_file_save.h"
 #include "core/presets/preset_file.h"
 #include "core/startup/app.h"
 #include "ui/window/FrmCtrl.h"
@@ -89,9 +88,7 @@ void SavePresetToPC(App& app, FrmCtrl& frm) {
 
     // The new file is written whole beside the old one and then takes its place.
     const DevImage& image = app.state.params.DevImage.at(static_cast<std::size_t>(dev));
-    std::vector<std::uint8_t> bytes;
-    PresetFileError error = PresetFileBytes(*path, image, bytes);
-    if (error == PresetFileError::None && !WriteFileAtomically(*path, bytes)) error = PresetFileError::Unwritable;
+    const PresetFileError error = SavePresetFile(*path, image);
     if (error != PresetFileError::None) {
         ShowFileError(app, error);
         return;

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ui/startup/process_signals.h"
 #include "ui/startup/program.h"
 
 int main(int argc, char** argv) {
+    orvix::SetUpProcessSignals();
     QApplication qapp(argc, argv);
     std::error_code ec;
     orvix::QtPlatform platform(std::filesystem::current_path(ec).string());
