@@ -1,5 +1,5 @@
-// COM port numbers to devices: the first open of COM k decides its device, and every later open
-// of the run opens that device or nothing, whatever happens to the COMk link meanwhile.
+// COM port numbers to device paths: the first open of COM k decides its path (the COMk entry's own
+// target), and every later open of the run opens that path while the entry still names it.
 #include "core/common/com_port_name.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +11,11 @@
 namespace orvix {
 namespace {
 
-// One open: the COMk entry as it stands at that moment, the number opened, the device opened.
+// One open: the COMk entry as it stands at that moment (its own target), the number opened, the
+// path opened.
 struct Step {
     int comPort;
-    std::optional<std::string> entry;  // nullopt: no entry; "": a link whose target is gone
+    std::optional<std::string> entry;  // nullopt: no entry; "": an entry that cannot be read
     const char* opens;                 // "": the open fails
 };
 
@@ -24,26 +25,29 @@ struct Scenario {
     std::vector<Step> steps;
 };
 
-TEST(ComPortResolver, ResolvesEachNumberOnceAndNeverSwitchesDevices) {
+TEST(ComPortResolver, OpensTheEntrysOwnTargetWhileTheEntryNamesIt) {
+    // A stable name of an adapter; where it leads (ttyUSB0, later ttyUSB1) is not the resolver's
+    // concern, the system follows it at each open.
+    const std::string byId = "/dev/serial/by-id/usb-Orvix_RS485-if00-port0";
     const std::string pts7 = "/dev/pts/7", pts9 = "/dev/pts/9";
     const auto L = PortPlatform::Linux;
     const std::vector<Scenario> scenarios = {
-        {"a link is followed once and reopened while it leads there", L,
-         {{1, pts7, "/dev/pts/7"}, {1, pts7, "/dev/pts/7"}, {1, pts7, "/dev/pts/7"}}},
-        {"a removed link makes every reopen fail, never a switch to /dev/ttyS0", L,
+        {"the entry's target is opened at every reopen while the entry names it", L,
+         {{3, byId, byId.c_str()}, {3, byId, byId.c_str()}, {3, byId, byId.c_str()}}},
+        {"a removed entry makes every reopen fail, never a switch to /dev/ttyS0", L,
          {{1, pts7, "/dev/pts/7"}, {1, std::nullopt, ""}, {1, std::nullopt, ""}}},
-        {"a link made again elsewhere is not followed; back on its device it opens", L,
-         {{3, pts7, "/dev/pts/7"}, {3, pts9, ""}, {3, pts7, "/dev/pts/7"}}},
-        {"without a link the serial device stays, also when a link appears", L,
+        {"an entry re-pointed elsewhere fails; back on its target it opens", L,
+         {{3, byId, byId.c_str()}, {3, pts9, ""}, {3, byId, byId.c_str()}}},
+        {"without an entry the serial device stays, also when an entry appears", L,
          {{4, std::nullopt, "/dev/ttyS3"}, {4, pts7, "/dev/ttyS3"}, {4, std::nullopt, "/dev/ttyS3"}}},
-        {"a link that led nowhere at the first open never opens", L,
+        {"an entry that could not be read at the first open never opens", L,
          {{2, "", ""}, {2, pts7, ""}, {2, std::nullopt, ""}}},
         {"another number resolves afresh, and so does the first one chosen again", L,
          {{1, pts7, "/dev/pts/7"}, {2, std::nullopt, "/dev/ttyS1"}, {1, pts9, "/dev/pts/9"},
           {1, pts9, "/dev/pts/9"}}},
         {"no port opens nothing and leaves the resolved one", L,
          {{0, pts7, ""}, {1, pts7, "/dev/pts/7"}, {0, pts9, ""}, {1, pts9, ""}, {-1, pts7, ""}}},
-        {"on Windows COM k is COMk, link or not", PortPlatform::Windows,
+        {"on Windows COM k is COMk, entry or not", PortPlatform::Windows,
          {{3, pts7, "COM3"}, {3, std::nullopt, "COM3"}, {12, std::nullopt, "COM12"}, {0, std::nullopt, ""}}},
     };
     for (const Scenario& sc : scenarios) {

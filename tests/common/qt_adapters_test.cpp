@@ -27,24 +27,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(QtSerialPortName, OpensTheTargetOfTheFolderLinkByItsAbsolutePath) {
+TEST(QtSerialPortName, OpensWhatTheFolderLinkNamesByItsAbsolutePath) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const fs::path folder = dir.path().toStdString();
-    // A link whose target is gone leads nowhere: the open fails and no other port opens.
+    const fs::path folder = fs::canonical(dir.path().toStdString());
+    // A link whose target is gone: that target is opened, which fails, and no other port opens.
     fs::create_symlink("/nonexistent/tty", folder / "COM2");
-    // A link to a file that is no serial device: followed, and its open fails.
+    // A relative link, through a second link, to a file that is no serial device: the first
+    // link's own target is opened from the folder, and the open fails.
     { std::ofstream(folder / "tty3") << ""; }
-    fs::create_symlink("tty3", folder / "COM3");
+    fs::create_symlink("tty3", folder / "adapter");
+    fs::create_symlink("adapter", folder / "COM3");
 
     QtSerialPort port(folder.string());
     EXPECT_FALSE(port.Open(2));
-    EXPECT_EQ(port.OpenedDevice(), "");
+    EXPECT_EQ(port.OpenedDevice(), "/nonexistent/tty");
     EXPECT_FALSE(port.Open(0));
     EXPECT_EQ(port.OpenedDevice(), "");
     EXPECT_FALSE(port.Open(3));
     EXPECT_FALSE(port.IsOpen());
-    EXPECT_EQ(port.OpenedDevice(), fs::canonical(folder / "tty3").string());
+    EXPECT_EQ(port.OpenedDevice(), (folder / "adapter").string());
 
     // The application folder is the current directory at start; a later change of the current
     // directory moves no link.
@@ -53,7 +55,7 @@ TEST(QtSerialPortName, OpensTheTargetOfTheFolderLinkByItsAbsolutePath) {
     QtSerialPort relative(".");
     QDir::setCurrent(saved);
     EXPECT_FALSE(relative.Open(3));
-    EXPECT_EQ(relative.OpenedDevice(), fs::canonical(folder / "tty3").string());
+    EXPECT_EQ(relative.OpenedDevice(), (folder / "adapter").string());
 }
 
 #ifndef _WIN32

@@ -1,7 +1,8 @@
 // The exchange routines through the real QSerialPort on a pty, against orvix-devsim: the frames
 // reach the device byte for byte, and every byte value of an answer comes back unchanged, also
-// after the port is closed and reopened around a block read; a reopen after the COM1 link has
-// gone, or leads to another pty, opens nothing.
+// after the port is closed and reopened around a block read; a reopen follows a stable name to
+// wherever it leads at that moment, and opens nothing once the COM1 link has gone or names
+// another target.
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -107,6 +108,21 @@ TEST(LinkEndToEnd, ExchangesFramesWithTheDeviceOverAPty) {
     EXPECT_EQ(test::ReadLogLines(logFile.toStdString()), expected);
 }
 
+// The program's link on the real port of `folder`, COM 1 open at 13-byte buffers when it can be.
+struct ProgramOnPty {
+    explicit ProgramOnPty(const std::string& folder) : port(folder) {
+        app.state.select.InitCfg.CommPort = 1;
+        app.link.OpenComPort(1);
+        if (app.state.link.PortOpenOk) app.link.SetPortBuffers(1, kFrameSize);
+    }
+    QtSerialPort port;
+    SteadyClock clock;
+    test::ScriptedPrompter prompter;
+    test::FakeProgramEnd programEnd;
+    QtMessagePump pump;
+    App app{LinkServices{port, clock, prompter, programEnd, pump}};
+};
+
 TEST(LinkEndToEnd, AReopenAfterTheLinkIsGoneOrMovedOpensNothing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -117,17 +133,12 @@ TEST(LinkEndToEnd, AReopenAfterTheLinkIsGoneOrMovedOpensNothing) {
     ASSERT_TRUE(devsim.Start(ORVIX_DEVSIM_PATH, {"--dir", dir.path(), "--ids", "3", "--log", logFile}))
         << devsim.ErrorOutput().toStdString();
 
-    QtSerialPort port(dir.path().toStdString());
-    SteadyClock clock;
-    test::ScriptedPrompter prompter;
-    test::FakeProgramEnd programEnd;
-    QtMessagePump pump;
-    App app({port, clock, prompter, programEnd, pump});
-    app.state.select.InitCfg.CommPort = 1;
-    app.link.OpenComPort(1);
-    ASSERT_TRUE(app.state.link.PortOpenOk);
-    ASSERT_TRUE(app.link.SetPortBuffers(1, kFrameSize));
-    const std::string pty = std::filesystem::canonical(link).string();
+    ProgramOnPty rig(dir.path().toStdString());
+    ASSERT_TRUE(rig.port.IsOpen());
+    QtSerialPort& port = rig.port;
+    App& app = rig.app;
+    test::ScriptedPrompter& prompter = rig.prompter;
+    const std::string pty = std::filesystem::read_symlink(link).string();
     EXPECT_EQ(port.OpenedDevice(), pty);
     const DataBytes name = ReadRegisterData(reg::RegDevName);
     app.link.SendCommand(kServedId, CmdReadRegister, name);
@@ -141,14 +152,14 @@ TEST(LinkEndToEnd, AReopenAfterTheLinkIsGoneOrMovedOpensNothing) {
     EXPECT_FALSE(port.IsOpen());
     EXPECT_EQ(port.OpenedDevice(), "") << "never /dev/ttyS0";
     EXPECT_TRUE(prompter.boxes.empty());
-    EXPECT_FALSE(programEnd.Ended());
+    EXPECT_FALSE(rig.programEnd.Ended());
 
     // A link made again to another device is not followed.
     {
         sim::DevsimProcess other;
         ASSERT_TRUE(other.Start(ORVIX_DEVSIM_PATH, {"--dir", dir.path(), "--ids", "3", "--log", otherLog}))
             << other.ErrorOutput().toStdString();
-        ASSERT_NE(std::filesystem::canonical(link).string(), pty);
+        ASSERT_NE(std::filesystem::read_symlink(link).string(), pty);
         EXPECT_FALSE(app.link.SetPortBuffers(1, kFrameSize));
         EXPECT_FALSE(port.IsOpen());
         // The next request of a window meets the closed port: the link's own failure report.
@@ -172,6 +183,79 @@ TEST(LinkEndToEnd, AReopenAfterTheLinkIsGoneOrMovedOpensNothing) {
     ASSERT_TRUE(devsim.Stop());
     const std::string read = test::HexLine(BuildFrame(kServedId, CmdReadRegister, name));
     EXPECT_EQ(test::ReadLogLines(logFile.toStdString()), (std::vector<std::string>{read, read}));
+}
+
+// The pty a devsim serves, as its COM1 link names it.
+std::string PtyOf(const QTemporaryDir& devsimDir) {
+    return std::filesystem::read_symlink(devsimDir.filePath("COM1").toStdString()).string();
+}
+
+void Repoint(const std::filesystem::path& link, const std::string& target) {
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(target, link);
+}
+
+// COM1 -> a stable name of the adapter -> pty A; the adapter comes back as pty B and the stable
+// name leads there. The block read's reopen reaches B; COM1 itself re-pointed opens nothing, even
+// to that same pty.
+TEST(LinkEndToEnd, AReopenFollowsTheStableNameToWhereItLeadsNow) {
+    QTemporaryDir dir, dirA, dirB;
+    ASSERT_TRUE(dir.isValid() && dirA.isValid() && dirB.isValid());
+    const QString logA = dir.filePath("a.log"), logB = dir.filePath("b.log");
+    const QString runningFile = dir.filePath("running.bin");
+    const auto running = RunningPattern();
+    {
+        QFile f(runningFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char*>(running.data()), running.size());
+    }
+    sim::DevsimProcess a, b;
+    ASSERT_TRUE(a.Start(ORVIX_DEVSIM_PATH, {"--dir", dirA.path(), "--ids", "3", "--log", logA}))
+        << a.ErrorOutput().toStdString();
+    ASSERT_TRUE(b.Start(ORVIX_DEVSIM_PATH, {"--dir", dirB.path(), "--ids", "3", "--running", runningFile,
+                                            "--log", logB}))
+        << b.ErrorOutput().toStdString();
+    const std::filesystem::path folder = dir.path().toStdString();
+    const std::filesystem::path stable = folder / "by-id" / "usb-Orvix_RS485-if00-port0";
+    std::filesystem::create_directory(stable.parent_path());
+    std::filesystem::create_symlink(PtyOf(dirA), stable);
+    std::filesystem::create_symlink(stable, folder / "COM1");
+
+    ProgramOnPty rig(folder.string());
+    ASSERT_TRUE(rig.port.IsOpen());
+    QtSerialPort& port = rig.port;
+    App& app = rig.app;
+    EXPECT_EQ(port.OpenedDevice(), stable.string());
+    const DataBytes name = ReadRegisterData(reg::RegDevName);
+    app.link.SendCommand(kServedId, CmdReadRegister, name);
+    EXPECT_TRUE(app.link.Answered());
+
+    // Unplugged and plugged in again: the stable name now leads to B.
+    Repoint(stable, PtyOf(dirB));
+    ASSERT_TRUE(ReadDeviceImage(app, kServedId));
+    EXPECT_TRUE(std::equal(running.begin(), running.end(), app.state.params.DevImage[kServedId].Bytes.begin()));
+    EXPECT_EQ(port.OpenedDevice(), stable.string());
+    app.link.SendCommand(kServedId, CmdReadRegister, name);
+    EXPECT_TRUE(app.link.Answered());
+
+    // COM1 is the user's choice of port: re-pointed, even to the pty it led to, it opens nothing,
+    // and the block read drops the device at once.
+    Repoint(folder / "COM1", PtyOf(dirB));
+    app.state.link.ShowCommErrors = true;
+    EXPECT_FALSE(ReadDeviceImage(app, kServedId));
+    EXPECT_FALSE(port.IsOpen());
+    ASSERT_EQ(rig.prompter.boxes.size(), 1u);
+    EXPECT_EQ(rig.prompter.boxes[0].title, kCommFailureTitle);
+    EXPECT_TRUE(app.state.devices.DevOffline[kServedId]);
+    EXPECT_FALSE(rig.programEnd.Ended());
+
+    ASSERT_TRUE(a.Stop());
+    ASSERT_TRUE(b.Stop());
+    const std::string read = test::HexLine(BuildFrame(kServedId, CmdReadRegister, name));
+    const DataBytes runningSettings{kRunningSettings, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(test::ReadLogLines(logA.toStdString()), std::vector<std::string>{read});
+    EXPECT_EQ(test::ReadLogLines(logB.toStdString()),
+              (std::vector<std::string>{test::HexLine(BuildFrame(kServedId, CmdReadBlock, runningSettings)), read}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Reading a device's registers and its running parameter memory on the simulated bus: the exact
 // requests, what each reply becomes in DevRec and the register mirror, and what an unanswered
-// request or a failed block read leaves behind.
+// request, a failed block read or a port that does not open again around it leaves behind.
 #include "core/link/device_reads.h"
 
 #include <gtest/gtest.h>
@@ -337,6 +337,65 @@ TEST_F(DeviceReadsTest, ImageReadThatCannotHappenLeavesTheImage) {
             EXPECT_TRUE(fresh.port.IsOpen()) << c.name;
             EXPECT_EQ(fresh.port.BufferSize(), kFrameSize) << c.name;
         }
+    }
+}
+
+struct RecordingSink : LinkFailureSink {
+    void ShowDeviceUnconnected(DevSlot id) override { rows.push_back(id); }
+    void CloseWindowOfDevice(DevSlot id) override { closed.push_back(id); }
+    std::vector<int> rows, closed;
+};
+
+// The port closed around the block read does not open again, before the read or after it: the
+// device is out of reach, and while failures are reported it is dropped at once, exactly as a
+// request's final failure drops it; the image stays as it was either way.
+TEST_F(DeviceReadsTest, ImageReadWhosePortDoesNotOpenAgainDropsTheDeviceAtOnce) {
+    struct Case {
+        const char* name;
+        bool failsAfterTheRead;
+        bool showCommErrors;
+    };
+    const Case cases[] = {
+        {"before the read, reported", false, true},
+        {"after the read, reported", true, true},
+        {"before the read, silent", false, false},
+    };
+    const RequestFrame block = BuildFrame(kId, CmdReadBlock, {kRunningSettings, 0, 0, 0, 0, 0, 0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::LinkRig fresh;
+        RecordingSink sink;
+        fresh.app.link.SetFailureSink(&sink);
+        fresh.bus.AddDevice(kId).running.fill(0x42);
+        fresh.app.state.link.ShowCommErrors = c.showCommErrors;
+        DevImage& image = fresh.app.state.params.DevImage[kId];
+        image.Bytes.fill(0xEE);
+        if (c.failsAfterTheRead)
+            fresh.hooked.beforeWrite = [&](int) { fresh.port.failOpen = true; };
+        else
+            fresh.port.failOpen = true;
+
+        EXPECT_FALSE(ReadDeviceImage(fresh.app, kId));
+
+        EXPECT_EQ(fresh.Frames(), c.failsAfterTheRead ? std::vector<RequestFrame>{block} : std::vector<RequestFrame>{});
+        EXPECT_TRUE(std::all_of(image.Bytes.begin(), image.Bytes.end(), [](auto b) { return b == 0xEE; }));
+        EXPECT_TRUE(fresh.app.state.link.PortFault);
+        EXPECT_FALSE(fresh.port.IsOpen());
+        EXPECT_EQ(fresh.port.BufferSize(), kFrameSize);
+        EXPECT_FALSE(fresh.programEnd.ended);
+        if (c.showCommErrors) {
+            ASSERT_EQ(fresh.prompter.boxes.size(), 1u);
+            EXPECT_EQ(fresh.prompter.boxes[0].text, kCommFailureText);
+            EXPECT_EQ(fresh.prompter.boxes[0].title, kCommFailureTitle);
+            EXPECT_EQ(fresh.prompter.boxes[0].icon, MsgIcon::Exclamation);
+            EXPECT_EQ(fresh.prompter.boxes[0].buttons, MsgButtons::Ok);
+        } else {
+            EXPECT_TRUE(fresh.prompter.boxes.empty());
+        }
+        const std::vector<int> dropped = c.showCommErrors ? std::vector<int>{kId} : std::vector<int>{};
+        EXPECT_EQ(sink.rows, dropped);
+        EXPECT_EQ(sink.closed, dropped);
+        EXPECT_EQ(fresh.app.state.devices.DevOffline[kId], c.showCommErrors);
     }
 }
 

@@ -180,7 +180,9 @@ TEST_F(PresetReadTest, AFailureStopsTheReadAndChangesNothing) {
     const Case cases[] = {
         {"mask read unanswered", [&] { bus.DropNextAnswers(5); },
          Frames(5, kMaskRead), "Communication problem", false},
-        {"port does not reopen", [&] { port.failOpen = true; }, Frames{kMaskRead}, "", true},
+        // The port closed for the block does not open again: the device is dropped at once, not
+        // at the window's next request.
+        {"port does not reopen", [&] { port.failOpen = true; }, Frames{kMaskRead}, "Communication problem", false},
         {"block times out", [&] { bus.ShortNextBlocks(6, 100); },
          Frames{kMaskRead, BlockRead(3), BlockRead(3), BlockRead(3), BlockRead(3), BlockRead(3), BlockRead(3)},
          "Time out", true},
@@ -209,6 +211,7 @@ TEST_F(PresetReadTest, AFailureStopsTheReadAndChangesNothing) {
         EXPECT_EQ(ImageBytes(), before);
         EXPECT_EQ(Rec().Mute, mutes);
         EXPECT_EQ(window->IsClosed(), !c.windowOpen);
+        EXPECT_EQ(app.state.devices.DevOffline[kDev], !c.windowOpen);
         EXPECT_EQ(window->windowTitle(), caption);
         EXPECT_EQ(window->Check1[7]->isChecked(), check7);
         EXPECT_FALSE(d.isVisible());

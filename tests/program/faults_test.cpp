@@ -1,14 +1,17 @@
 // Faults under an open window of the shipped program, on the real clock: a device that falls
-// silent, and a line that goes away. Each ends with the messages the user must see, the window
+// silent, a line that goes away, and a COM link that goes before a block read. Each ends with the messages the user must see, the window
 // closed and the device marked in the list, and none waits longer than the exchange's time-outs.
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QSlider>
 #include <QTest>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/link/exchange.h"
 #include "program_rig.h"
+#include "ui/presets/FrmRead.h"
 
 namespace orvix {
 namespace {
@@ -83,6 +86,31 @@ TEST_F(FaultsTest, ALineThatGoesAwayDropsTheDeviceAtOnce) {
     prompter.answers = {MsgAnswer::Yes};
     EXPECT_EQ(OpenFromList(0, kDev), nullptr);
     ExpectBoxes({test::Question("Do you want connect this device, are you sure ? ", "Connect device", MsgAnswer::Yes)});
+}
+
+// The port stays open while its COM1 link goes; the read closes it around the block and cannot
+// open it again. The device is dropped there and then, not at the window's next request.
+TEST_F(FaultsTest, APresetReadWhosePortDoesNotOpenAgainDropsTheDeviceAtOnce) {
+    constexpr int kSlot = 1;
+    // A preset the device holds, as its setup read would have found it.
+    program->app.state.params.DevRec[kDev].PresetUsed[kSlot] = reg::SlotMarker;
+    const auto image = program->app.state.params.DevImage[kDev].Bytes;
+    std::filesystem::remove(Dir() / "COM1");
+
+    WhenModal<FrmRead>([](FrmRead& d) {
+        d.List1->setCurrentRow(kSlot);
+        test::Click(d.Command1[1]);
+    });
+    prompter.answers = {MsgAnswer::Yes};
+    test::Click(w->Command2[3]);
+
+    ExpectBoxes({test::Question("Overwrite current editing, are you sure ? ", "Read Preset", MsgAnswer::Yes),
+                 kDropped});
+    ExpectDropped();
+    EXPECT_EQ(TakeFrames(), std::vector<std::string>{Hex(kDev, CmdReadRegister, ReadRegisterData(reg::RegMuteMask))});
+    EXPECT_EQ(program->app.state.params.DevImage[kDev].Bytes, image);
+    EXPECT_FALSE(program->app.link.Port().IsOpen());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ std::string ComPortResolver::DeviceToOpen(int comPort) {
         Resolve(comPort);
         return device_;
     }
-    // A reopen follows no new link: the entry must still lead to the device of the first open.
+    // Only the entry's own target is compared: what lies beyond it may change between opens.
     if (viaEntry_) {
         const ComEntry now = lookup_(comPort);
         if (!now.exists || now.target != device_) return {};

@@ -1,4 +1,4 @@
-// Which device a COM port number names on each operating system, decided once per number.
+// Which device path a COM port number names on each operating system, decided once per number.
 #pragma once
 
 #include <functional>
@@ -15,13 +15,18 @@ std::string ComLinkName(int comPort);
 // The COMk entry of the application folder as the file system shows it at one moment.
 struct ComEntry {
     bool exists = false;  // an entry is there; a link whose target is gone counts
-    std::string target;   // the device it leads to with every link followed; "" when it leads nowhere
+    // What the entry itself names, one level of link only, as an absolute path: a link's target
+    // (a relative one taken from the application folder), the entry's own path when it is no
+    // link; "" when it cannot be read.
+    std::string target;
 };
 
-// The device COM k opens. The first open of COM k resolves it: on Linux the target of the COMk
-// entry when there is one, else /dev/ttyS<k-1>; on Windows "COMk". Every later open of COM k opens
-// that same device, so the port never changes under the program: an entry that has gone, or now
-// leads to another device, makes the open fail. An open of another number resolves afresh.
+// The path COM k opens. The first open of COM k resolves it: on Linux the target the COMk entry
+// names when there is one, else /dev/ttyS<k-1>; on Windows "COMk". Every later open of COM k
+// opens that same path, and the system follows it to wherever it leads at that moment: a stable
+// name such as /dev/serial/by-id/... still reaches an adapter that came back under another
+// ttyUSB node. The COMk entry itself is the user's choice of port: once it has gone, or names
+// another target, the open fails. An open of another number resolves afresh.
 class ComPortResolver {
 public:
     // Looks at the COMk entry of the application folder.
@@ -30,8 +35,8 @@ public:
     ComPortResolver(PortPlatform platform, EntryLookup lookup)
         : platform_(platform), lookup_(std::move(lookup)) {}
 
-    // The device to open for COM `comPort` now; "" when nothing may be opened (a number below 1,
-    // an entry that led nowhere at the first open, or one that no longer leads to its device).
+    // The path to open for COM `comPort` now; "" when nothing may be opened (a number below 1,
+    // an entry that could not be read at the first open, or one that has gone or been changed).
     std::string DeviceToOpen(int comPort);
 
 private:
@@ -39,9 +44,9 @@ private:
 
     PortPlatform platform_;
     EntryLookup lookup_;
-    int comPort_ = 0;      // the number resolved; 0 before the first open
-    std::string device_;   // its device; "" when its entry led nowhere
-    bool viaEntry_ = false;  // taken from the COMk entry, which must still lead to it
+    int comPort_ = 0;        // the number resolved; 0 before the first open
+    std::string device_;     // its path; "" when its entry could not be read
+    bool viaEntry_ = false;  // named by the COMk entry, which must still name it
 };
 
 } // namespace orvix

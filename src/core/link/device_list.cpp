@@ -150,7 +150,7 @@ bool DeviceList::Reconnect(int row, DevSlot id) {
     case RowResult::Unconnected:
         if (reportedFailures_ == reportedBefore) ShowMessage(kUnconnectedText, kCommFailureTitle);
         return false;
-    case RowResult::PortFault:
+    case RowResult::PortFault:  // reported, if failures are, where the port failed
     case RowResult::Ended: break;
     }
     return false;

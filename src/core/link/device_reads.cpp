@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/common/tables.h"
+#include "core/link/block_read.h"
 #include "core/link/demo_password.h"
 #include "core/params/dev_flags.h"
 
@@ -67,25 +68,11 @@ bool ReadName(App& app, DevSlot id, int first, std::string& name) {
 } // namespace
 
 bool ReadDeviceImage(App& app, DevSlot id) {
-    LinkState& link = app.state.link;
-    if (link.DemoMode || !IsDevSlot(id)) return false;
-    const int commPort = app.state.select.InitCfg.CommPort;
-
-    bool read = false;
-    if (app.link.SetPortBuffers(commPort, kBlockSize)) {
-        const DataBytes running{kRunningSettings, 0, 0, 0, 0, 0, 0, 0};
-        read = app.link.ReadMemoryBlock(id, CmdReadBlock, running) && app.link.Answered();
-        if (app.io.programEnd.Ended()) return false;  // the dump timed out: nothing more happens
-        if (read) {
-            app.state.params.DevImage.at(At(id)).SetDeviceMemory(
-                std::span<const std::uint8_t>(link.RxBuffer.data(), kBlockSize));
-        }
-    } else {
-        link.PortFault = true;
-    }
-    // Every other exchange expects 13-byte buffers, so they come back whatever happened above.
-    if (!app.link.SetPortBuffers(commPort, kFrameSize)) link.PortFault = true;
-    return read;
+    if (app.state.link.DemoMode || !IsDevSlot(id)) return false;
+    if (!ReadBlock(app, id, kRunningSettings)) return false;
+    app.state.params.DevImage.at(At(id)).SetDeviceMemory(
+        std::span<const std::uint8_t>(app.state.link.RxBuffer.data(), kBlockSize));
+    return true;
 }
 
 bool ReadDeviceSetup(App& app, DevSlot id) {

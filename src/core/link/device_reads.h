@@ -5,9 +5,10 @@
 
 namespace orvix {
 
-// Fetches the device's running 432 bytes into DevImage.ParamImage, with the port's buffers at 432
-// bytes for the one read and back at 13 afterwards. False (image unchanged) when the block was not
-// read: demo mode, an ID outside 0..32, a guard of the link, or a port fault (LinkState.PortFault).
+// Fetches the device's running 432 bytes into DevImage.ParamImage through ReadBlock. False (image
+// unchanged) when the block was not read: demo mode, an ID outside 0..32, a guard of the link, or
+// a port fault (LinkState.PortFault; a port that did not open again has been reported as ReadBlock
+// says).
 bool ReadDeviceImage(App& app, DevSlot id);
 
 // Reads flags, mutes, password, preset markers and names, current preset name into DevRec and the

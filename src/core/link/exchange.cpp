@@ -121,14 +121,16 @@ bool Link::SendCommand(int id, std::uint8_t cmd, const DataBytes& d) {
         if (attempt >= kSendCommandRetries) break;
     }
 
-    // Final failure. While it is reported LinkIdle stays False, which keeps the meter poll quiet.
-    bool reported = false;
-    if (s_.ShowCommErrors) {
-        ReportFinalFailure(id);
-        reported = true;
-    }
+    // While the failure is reported LinkIdle stays False, which keeps the meter poll quiet.
+    const bool reported = FinalFailure(id);
     s_.LinkIdle = true;
     return reported;
+}
+
+bool Link::FinalFailure(int id) {
+    if (!s_.ShowCommErrors) return false;
+    ReportFinalFailure(id);
+    return true;
 }
 
 bool Link::ReadMemoryBlock(int id, std::uint8_t cmd, const DataBytes& d) {

@@ -80,6 +80,11 @@ public:
     // The tick of the probe timer.
     void SerialTimer_Timer() { s_.TimedOut = true; }
 
+    // A request's final failure met outside the waits of SendCommand, such as a port that does not
+    // open again around a block read: reported exactly as SendCommand reports its own, while
+    // ShowCommErrors is set. True when it was reported.
+    bool FinalFailure(int id);
+
     bool Answered() const { return s_.Answered; }
     // False while a guard keeps every request off the wire (demo mode, the link closed, a fill
     // without traffic).

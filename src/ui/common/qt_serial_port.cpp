@@ -24,22 +24,35 @@ PortPlatform ThisPlatform() {
 #endif
 }
 
-ComEntry LookAtEntry(const std::filesystem::path& entry) {
+// One level of link only: the system follows the rest at each open, so that a stable name reaches
+// the device it leads to at that moment.
+ComEntry LookAtEntry(const std::filesystem::path& folder, int comPort) {
+    namespace fs = std::filesystem;
+    const fs::path entry = folder / ComLinkName(comPort);
     std::error_code ec;
     ComEntry e;
-    e.exists = std::filesystem::symlink_status(entry, ec).type() != std::filesystem::file_type::not_found && !ec;
+    const fs::file_status status = fs::symlink_status(entry, ec);
+    e.exists = status.type() != fs::file_type::not_found && !ec;
     if (!e.exists) return e;
-    // A link whose target is gone leads nowhere: opening it fails, no other port opens.
-    const std::filesystem::path target = std::filesystem::canonical(entry, ec);
-    if (!ec) e.target = target.string();
+    if (!fs::is_symlink(status)) {
+        e.target = entry.string();
+        return e;
+    }
+    const fs::path target = fs::read_symlink(entry, ec);
+    if (ec) return e;
+    // A relative target is relative to the link's own folder, as the system reads it.
+    e.target = target.is_absolute() ? target.string() : (folder / target).string();
     return e;
 }
 
 // The folder made absolute once: a bare "COM1" would be looked for in whatever the current
-// directory is at the time.
+// directory is at the time. Its real path, since the system takes a link's relative target from
+// the folder the link physically lies in.
 std::filesystem::path AbsoluteFolder(const std::string& appFolder) {
     std::error_code ec;
-    std::filesystem::path folder = std::filesystem::absolute(appFolder, ec);
+    std::filesystem::path folder = std::filesystem::canonical(appFolder, ec);
+    if (!ec) return folder;
+    folder = std::filesystem::absolute(appFolder, ec);
     return ec ? std::filesystem::path(appFolder) : folder;
 }
 
@@ -47,9 +60,7 @@ std::filesystem::path AbsoluteFolder(const std::string& appFolder) {
 
 QtSerialPort::QtSerialPort(const std::string& appFolder)
     : resolver_(ThisPlatform(),
-                [folder = AbsoluteFolder(appFolder)](int comPort) {
-                    return LookAtEntry(folder / ComLinkName(comPort));
-                }),
+                [folder = AbsoluteFolder(appFolder)](int comPort) { return LookAtEntry(folder, comPort); }),
       port_(std::make_unique<QSerialPort>()) {}
 
 QtSerialPort::~QtSerialPort() = default;

@@ -27,7 +27,7 @@ public:
     bool Write(std::span<const std::uint8_t> bytes) override;
     bool Read(int maxBytes, std::vector<std::uint8_t>& out) override;
 
-    // The device the last Open gave QSerialPort; "" when it had none to give.
+    // The path the last Open gave QSerialPort; "" when it had none to give.
     const std::string& OpenedDevice() const { return openedDevice_; }
 
 private:
