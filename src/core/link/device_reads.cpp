@@ -76,7 +76,10 @@ bool ReadDeviceImage(App& app, DevSlot id) {
         const DataBytes running{kRunningSettings, 0, 0, 0, 0, 0, 0, 0};
         read = app.link.ReadMemoryBlock(id, CmdReadBlock, running) && app.link.Answered();
         if (app.io.programEnd.Ended()) return false;  // the dump timed out: nothing more happens
-        if (read) {
+        // The image behind an open window is what its controls hold, and a save or a store takes
+        // it as it stands: the memory as read may hold bytes out of range that the window's load
+        // brought in, so it does not replace that image.
+        if (read && !app.state.windows.ShowsDevice(id)) {
             app.state.params.DevImage.at(At(id)).SetDeviceMemory(
                 std::span<const std::uint8_t>(link.RxBuffer.data(), kBlockSize));
         }
