@@ -263,6 +263,36 @@ TEST_F(DeviceReadsTest, ImageReadCopiesTheRunningBlockAndRestoresTheBuffers) {
     EXPECT_EQ(rig.port.BufferSize(), kFrameSize);
 }
 
+// While a control window shows the device (or an opening has reserved its slot) the window's
+// image stays: the block is still asked for, but only a device without a window takes it.
+TEST_F(DeviceReadsTest, ImageReadLeavesTheImageOfADeviceWithAWindow) {
+    struct Case {
+        const char* name;
+        WinTabEntry slot;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"window of this device", {true, kId, 3}, false},
+        {"window of another device", {true, kId + 1, 3}, true},
+        {"closed window of this device", {false, kId, 3}, true},
+    };
+    for (const Case& c : cases) {
+        test::LinkRig fresh;
+        fresh.bus.AddDevice(kId).running.fill(0x42);
+        DevImage& image = fresh.app.state.params.DevImage[kId];
+        image.Bytes.fill(0xEE);
+        fresh.app.state.windows.WinTab[3] = c.slot;
+
+        EXPECT_TRUE(ReadDeviceImage(fresh.app, kId)) << c.name;
+
+        EXPECT_EQ(fresh.Frames(), std::vector<RequestFrame>{BuildFrame(kId, CmdReadBlock, {kRunningSettings})})
+            << c.name;
+        EXPECT_EQ(image.ParamImage(0), c.taken ? 0x42 : 0xEE) << c.name;
+        EXPECT_EQ(image.ParamImage(431), c.taken ? 0x42 : 0xEE) << c.name;
+        EXPECT_EQ(fresh.port.BufferSize(), kFrameSize) << c.name;
+    }
+}
+
 TEST_F(DeviceReadsTest, ImageReadTakesOnlyAWholeBlock) {
     struct Case {
         const char* name;

@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTableWidget>
 #include <QTest>
 #include <algorithm>
 #include <cstdint>
@@ -33,9 +35,11 @@
 
 #include "../window/ctrl_rig.h"
 #include "ui/common/qt_file_chooser.h"
+#include "core/params/conversions.h"
 #include "core/params/dev_flags.h"
 #include "core/link/bus_scan.h"
 #include "core/link/device_reads.h"
+#include "ui/link/FrmSearchNet.h"
 #include "ui/presets/pc_presets.h"
 #include "ui/startup/process_signals.h"
 #include "core/presets/preset_file.h"
@@ -507,6 +511,78 @@ TEST_F(PresetFileTest, EveryFileTheProgramSavesLoadsAgainByteForByte) {
         frm->UnloadWithoutQuestion();
         Flush();
     }
+}
+
+// A window opened before the device list's first name pass (a double click within the first
+// second, the device still offline from the scan and connected by that click): the pass then
+// reads the device's memory once more, factory gate bytes out of range included, while the
+// window shows them in range. Its file loads again, and the device takes what the window shows.
+TEST_F(PresetFileTest, AWindowOpenedBeforeTheNamePassSavesAFileThatLoads) {
+    constexpr DevSlot kDev = 5;
+    sim::SimDevice& device = *bus.Find(kDev);
+    std::copy(FactoryImage.begin(), FactoryImage.end(), device.running.begin());
+    DeviceListState& devices = app.state.devices;
+    devices.LastFound = 0;
+    devices.FoundId[0] = kDev;
+    devices.SpkRec[kDev] = SpeakerRecord{kDev, {}, 1};
+    devices.DevOffline.fill(true);
+    app.state.select.InitCfg.CommPort = 1;
+    auto* listWindow = new FrmSearchNet(app, &controls, [](int) {});
+    listWindow->Form_Load();
+    area.addSubWindow(listWindow)->show();
+
+    prompter.answers = {MsgAnswer::Yes};  // "Do you want connect this device, are you sure ? "
+    QTableWidget& grid = *listWindow->MSFlexGrid1;
+    const QPoint row = grid.visualItemRect(grid.item(0, 0)).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    QPointer<FrmCtrl> frm = controls.CtrlWin(0);
+    ASSERT_TRUE(frm);
+    ASSERT_FALSE(listWindow->Label1->isHidden());  // the name pass has not run yet
+    listWindow->Timer1_Timer();
+    ASSERT_TRUE(listWindow->Label1->isHidden());
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+
+    // The two gates as the window shows them (its load brought the factory bytes into range), as
+    // a file holds them and as the device runs them.
+    using Gates = std::array<int, 6>;  // attack, release and threshold of In A, then of In B
+    const auto shownGates = [&] {
+        Gates g{};
+        for (std::size_t ch = 0; ch < 2; ++ch) {
+            g[3 * ch] = kAttackIndexMax - frm->Slider6[ch]->value();
+            g[3 * ch + 1] = kReleaseIndexMax - frm->Slider5[ch]->value();
+            g[3 * ch + 2] = kGateThresholdMax - frm->Slider4[ch]->value();
+        }
+        return g;
+    };
+    const auto storedGates = [](const auto& bytes) {
+        Gates g{};
+        for (std::size_t ch = 0; ch < 2; ++ch) {
+            const std::size_t rec = static_cast<std::size_t>(AddrDyn[ch]);
+            g[3 * ch] = bytes[rec + DynRec::Attack];
+            g[3 * ch + 1] = bytes[rec + DynRec::Release];
+            g[3 * ch + 2] = bytes[rec + DynRec::Threshold];
+        }
+        return g;
+    };
+    const Gates shown = shownGates();
+    ASSERT_NE(storedGates(device.running), shown);
+
+    Save(*frm, Path("early.orp"));
+    const Bytes file = Get(Path("early.orp"));
+    ASSERT_EQ(file.size(), static_cast<std::size_t>(DevImage::kSize));
+    EXPECT_EQ(storedGates(file), shown);
+    bus.ClearLog();
+    Load(*frm, Path("early.orp"));
+
+    for (std::size_t b = 1; b < prompter.boxes.size(); ++b) ADD_FAILURE() << prompter.boxes[b].text;
+    ASSERT_FALSE(frm.isNull());
+    EXPECT_EQ(frm->windowTitle().toStdString(), "ID:5 Orvix-A - Last preset loaded: come from PC - early.orp");
+    EXPECT_EQ(bus.FrameLog().size(), 151u);  // the whole preset, without the bracket of status bit 2
+    EXPECT_EQ(storedGates(device.running), shown);
+    EXPECT_EQ(shownGates(), shown);
+    frm->UnloadWithoutQuestion();
+    Flush();
 }
 
 // The lock never travels in a file: bit 7 of every flags byte a load writes is the device's own

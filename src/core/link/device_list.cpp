@@ -195,12 +195,10 @@ std::optional<WindowIndex> DeviceList::TakeSlot(DevSlot id) {
         ShowMessage(kWindowLimitText, kWindowLimitTitle);
         return std::nullopt;
     }
-    for (const WinTabEntry& e : t.WinTab) {
-        if (e.InUse && e.DevSlot == id) {
-            ShowMessage(kAlreadyOpenText, kAlreadyOpenTitle);
-            t.OpenWindows -= 1;
-            return std::nullopt;
-        }
+    if (t.ShowsDevice(id)) {
+        ShowMessage(kAlreadyOpenText, kAlreadyOpenTitle);
+        t.OpenWindows -= 1;
+        return std::nullopt;
     }
     for (int w = 0; w < kWindowCount; ++w) {
         WinTabEntry& e = t.WinTab.at(At(w));

@@ -70,8 +70,12 @@ bool ReadName(App& app, DevSlot id, int first, std::string& name) {
 bool ReadDeviceImage(App& app, DevSlot id) {
     if (app.state.link.DemoMode || !IsDevSlot(id)) return false;
     if (!ReadBlock(app, id, kRunningSettings)) return false;
-    app.state.params.DevImage.at(At(id)).SetDeviceMemory(
-        std::span<const std::uint8_t>(app.state.link.RxBuffer.data(), kBlockSize));
+    // The image behind an open window is what its controls hold, and a save or a store takes it as
+    // it stands: the memory as read may hold bytes out of range that the window's load brought in,
+    // so it does not replace that image.
+    if (!app.state.windows.ShowsDevice(id))
+        app.state.params.DevImage.at(At(id)).SetDeviceMemory(
+            std::span<const std::uint8_t>(app.state.link.RxBuffer.data(), kBlockSize));
     return true;
 }
 

@@ -27,6 +27,12 @@ struct WindowTable {
     int CurrentDevSlot() const {
         return IsSlot(CurrentWindow) ? WinTab[static_cast<std::size_t>(CurrentWindow)].DevSlot : -1;
     }
+    // True when a slot in use shows device `id`.
+    bool ShowsDevice(int id) const {
+        for (const WinTabEntry& e : WinTab)
+            if (e.InUse && e.DevSlot == id) return true;
+        return false;
+    }
     // The first slot whose handle is `hwnd`, or -1.
     int SlotOfHandle(std::uintptr_t hwnd) const {
         for (int i = 0; i < kWindowCount; ++i)
