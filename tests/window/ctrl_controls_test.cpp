@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/common/index.h"
 #include "core/params/param_indexes.h"
 #include "ui/window/band_marker.h"
 #include "ui/window/click_label.h"
@@ -24,8 +25,6 @@
 
 namespace orvix {
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 QString TextOf(QObject* w) {
     if (auto* x = qobject_cast<QGroupBox*>(w)) return x->title();

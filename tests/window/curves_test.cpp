@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/common/index.h"
 #include "core/common/tables.h"
 #include "core/window/curve_store.h"
 #include "core/window/graph_plot.h"

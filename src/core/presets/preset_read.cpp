@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "core/common/index.h"
 #include "core/link/protocol.h"
 #include "core/params/dev_flags.h"
 #include "core/startup/app.h"
@@ -10,8 +11,6 @@
 namespace orvix {
 
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool IsPresetSlot(PresetSlot slot) { return slot >= 0 && slot < kPresetCount; }
 

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "core/common/index.h"
 #include "core/window/response_curves.h"
 
 namespace orvix {
 
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // A code kept in a floating DevRec field, as the whole number it stands for.
 int Code(double v) { return static_cast<int>(std::nearbyint(v)); }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/code_page.h"
+#include "core/common/index.h"
 #include "ui/common/qt_font.h"
 #include "ui/common/twips.h"
 #include "core/link/device_list.h"
@@ -39,11 +40,8 @@
 
 namespace orvix {
 
-using build::Q;
-
 namespace {
 constexpr int kFirstMeterTickMs = 2000;
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 } // namespace
 
 FrmCtrl::FrmCtrl(App& app, ControlWindows& owner, std::uintptr_t handle, QWidget* parent)
