@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/startup/app.h"
+#include "core/common/types.h"
 
 namespace orvix {
+
+class App;
 
 // The splash window's progress label, which the scan shows, fills and hides.
 class ScanProgress {

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "core/link/exchange.h"
-#include "core/startup/app.h"
 #include "core/window/device_list_view.h"
 
 namespace orvix {
+
+class App;
 
 inline constexpr const char* kDemoDeviceName = "  Device Demo   ";
 inline constexpr const char* kUnconnectedName = " Unconnected    ";

@@ -1,9 +1,11 @@
 // Reading a device's state into the parameter model: its live parameter memory and its registers.
 #pragma once
 
-#include "core/startup/app.h"
+#include "core/common/types.h"
 
 namespace orvix {
+
+class App;
 
 // Fetches the device's running 432 bytes into DevImage.ParamImage, with the port's buffers at 432
 // bytes for the one read and back at 13 afterwards. False (image unchanged) when the block was not
