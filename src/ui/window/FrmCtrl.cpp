@@ -73,7 +73,7 @@ bool FrmCtrl::BuildStep() {
         outer->addWidget(scroll);
         body_ = new QWidget;
         scroll->setWidget(body_);
-        BuildToolbar(nullptr);
+        BuildToolbar();
         SSTab1 = new QTabWidget(body_);
         SSTab1->setUsesScrollButtons(false);
         return true;
@@ -108,8 +108,8 @@ bool FrmCtrl::BuildStep() {
     return false;
 }
 
-void FrmCtrl::BuildToolbar(QWidget* body) {
-    Toolbar1 = new QToolBar(body);
+void FrmCtrl::BuildToolbar() {
+    Toolbar1 = new QToolBar;
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     for (int i = 0; i < ctrl::kToolbarButtons; ++i) {
