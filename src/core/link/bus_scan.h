@@ -21,8 +21,8 @@ public:
     virtual std::string DecimalSeparator() const { return "."; }
 };
 
-// The progress caption before probe k of a scan with divisor n (the last k): p & " %", where
-// p = floor(k * 1000 / n) / 10 in its shortest decimal form ("0 %", "3.1 %" .. "100 %").
+// The progress caption before probe k of a scan with divisor n (the last k): the percentage
+// floor(k * 1000 / n) / 10 in its shortest decimal form, then " %" ("0 %", "3.1 %" .. "100 %").
 std::string ScanProgressText(int k, int n, std::string_view decimalSeparator = ".");
 
 // Probes the IDs the connection dialog chose; true when at least one device answered. An ID outside

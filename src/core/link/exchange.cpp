@@ -121,7 +121,7 @@ bool Link::SendCommand(int id, std::uint8_t cmd, const DataBytes& d) {
         if (attempt >= kSendCommandRetries) break;
     }
 
-    // Final failure. While it is reported LinkIdle stays False, which keeps the meter poll quiet.
+    // Final failure. LinkIdle stays false while it is reported, which keeps the meter poll quiet.
     bool reported = false;
     if (s_.ShowCommErrors) {
         ReportFinalFailure(id);

@@ -116,7 +116,7 @@ const CurveRow& CrossoverCurve(WindowCurves& c, CrossoverIndex x) {
 const CurveRow& ChannelCurve(WindowCurves& c, ChannelIndex ch) {
     if (!IsChannelIndex(ch)) return kFlatCurve;
     CurveRow& total = c.CurveChannel[At(ch)];
-    // Read at every grid point of a drawing: the common case costs one test.
+    // Read for every drawing of the channel: when nothing waits, that costs one test.
     if (!c.Pending.Channel[At(ch)]) return total;
     for (int k = 0; k < BandCount(ch); ++k) BandCurve(c, FirstBand(ch) + k);
     for (int k = 0; k < ShelfCount(ch); ++k) ShelfCurve(c, FirstShelf(ch) + k);
