@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test.
-# --sanitize builds into build-sanitize/ with AddressSanitizer and UndefinedBehaviorSanitizer
-# (unoptimised, no benchmarks) and runs every test there; any finding fails its test.
+# --sanitize builds into build-sanitize/ with AddressSanitizer, UndefinedBehaviorSanitizer and the
+# standard library's index checks (unoptimised, no benchmarks) and runs every test there; any
+# finding fails its test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/common/types.h"
-#include "core/link/speakers_file.h"
 #include "sim/id_list.h"
+#include "sim/speakers_file_writer.h"
 #include "core/startup/config_files.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "core/link/demo_password.h"
 #include "link/link_rig.h"
 #include "core/link/speakers_file.h"
+#include "sim/speakers_file_writer.h"
 #include "core/params/dev_flags.h"
 #include "startup/temp_folder.h"
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../window/ctrl_rig.h"
+#include "core/common/index.h"
 #include "core/common/tables.h"
 #include "ui/params/apply_all.h"
 #include "core/params/apply_values.h"
@@ -34,7 +35,6 @@ constexpr DevSlot kDev = 7;
 constexpr int kFlagsByte = DevImage::kRegMirrorBase + reg::RegFlags;  // 449
 constexpr std::uint8_t kBit2 = 4, kSource = 16, kMetres = 64;
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 std::uint8_t B(int v) { return static_cast<std::uint8_t>(v); }
 RequestFrame F(std::uint8_t cmd, const DataBytes& d) { return BuildFrame(kDev, cmd, d); }
 QString Q(const char* s) { return QString::fromUtf8(s); }

@@ -345,7 +345,7 @@ TEST_F(BlocksATest, EveryGainPositionShowsItsCleanTextOnBothCopies) {
         wantWire.push_back(Frame(CmdGain, {5, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(b)}));
     }
     EXPECT_EQ(TakeWire(), wantWire);
-    // The documented points of the scale.
+    // The ends, the middle and the steps beside 0 dB.
     EXPECT_EQ(ExpectedGainText(120), "12");
     EXPECT_EQ(ExpectedGainText(61), "0.2");
     EXPECT_EQ(ExpectedGainText(60), "0");

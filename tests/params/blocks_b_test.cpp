@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/index.h"
 #include "core/common/number_text.h"
 #include "ui/common/qt_controls.h"
 #include "ui/params/block_procedures.h"
@@ -21,8 +22,6 @@
 
 namespace orvix {
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // A number of hundredths written as the shortest decimal text, by whole-number arithmetic only.
 std::string HundredthsText(int h) {

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/common/index.h"
 #include "core/common/tables.h"
 #include "core/params/image_ranges.h"
 #include "core/params/param_image.h"
 
 namespace orvix {
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // The factory settings with the input gate records in range, as a window's load leaves them.
 DevImage InRange() {

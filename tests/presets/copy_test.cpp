@@ -13,6 +13,7 @@
 #include <set>
 
 #include "../window/ctrl_rig.h"
+#include "core/common/index.h"
 #include "ui/common/qt_controls.h"
 #include "ui/params/block_procedures.h"
 #include "ui/params/channel_names.h"
@@ -29,7 +30,6 @@ namespace {
 
 using Frames = std::vector<RequestFrame>;
 constexpr DevSlot kDev = 6;
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 TEST(CopyPlanTest, EachMemberNamesItsChannelsAndFilterPairs) {
     struct Case {

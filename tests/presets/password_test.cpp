@@ -18,6 +18,7 @@
 #include <string>
 
 #include "../window/ctrl_rig.h"
+#include "core/common/index.h"
 #include "core/params/dev_flags.h"
 #include "ui/presets/FrmEditLabel.h"
 #include "ui/presets/FrmPassword.h"
@@ -32,7 +33,6 @@ namespace {
 
 using Frames = std::vector<RequestFrame>;
 constexpr DevSlot kDev = 9;
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 PasswordBytes6 Bytes(const std::string& six) {
     PasswordBytes6 b{};

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "sim/speakers_file_writer.h"
 #include "startup/temp_folder.h"
 
 namespace orvix {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/link/speakers_file.h"
+#include "sim/speakers_file_writer.h"
 #include "sim/sim_bus.h"
 #include "ui/startup/FrmSelect.h"
 #include "core/startup/config_files.h"

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/common/index.h"
 #include "core/params/param_indexes.h"
 #include "ui/window/band_marker.h"
 #include "ui/window/click_label.h"
@@ -24,8 +25,6 @@
 
 namespace orvix {
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 QString TextOf(QObject* w) {
     if (auto* x = qobject_cast<QGroupBox*>(w)) return x->title();
@@ -152,7 +151,7 @@ const std::vector<ArrayCase>& ArrayCases() {
              const char* views[] = {"Out only", "Out + InputA", "Out + InputB"};
              return QString::fromLatin1(views[i % 3]);
          }},
-        // "View Out" & the w-th other output of tab t, ascending.
+        // "View Out" followed by the number of tab t's w-th other output, ascending.
         {"Check4", 6, Elem(&FrmCtrlControls::Check4), output, [](int t) { return QStringLiteral("View Out%1").arg(t < 1 ? 2 : 1); }},
         {"Check5", 6, Elem(&FrmCtrlControls::Check5), output, [](int t) { return QStringLiteral("View Out%1").arg(t < 2 ? 3 : 2); }},
         {"Check6", 6, Elem(&FrmCtrlControls::Check6), output, [](int t) { return QStringLiteral("View Out%1").arg(t < 3 ? 4 : 3); }},

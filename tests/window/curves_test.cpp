@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/common/index.h"
 #include "core/common/tables.h"
 #include "core/window/curve_store.h"
 #include "core/window/graph_plot.h"
@@ -17,10 +18,15 @@
 namespace orvix {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 // The place of grid frequency hz in a curve.
 std::size_t GridAt(int hz) { return At(GridPosition(hz)); }
 double Db(double magnitude) { return 20 * std::log10(magnitude); }
+// Shelving filter s at f from the device's decoded settings, as the curve store computes it.
+double ShelvingResponse(const DevRec& rec, ShelfIndex s, double f) {
+    if (!IsShelfIndex(s)) return 0;
+    const ShelfSettings set = ShelfSettingsOf(rec, s);
+    return ShelfResponse(set.Type, set.Gain, set.F0, f);
+}
 
 TEST(FrequencyGrid, RunsInStepsOf1Then21ToTheEndPoint) {
     EXPECT_EQ(FrequencyGrid.size(), 1705u);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/common/index.h"
 #include "ui/common/qt_controls.h"
 #include "ctrl_rig.h"
 #include "ui/window/ctrl_handlers.h"
@@ -21,7 +22,6 @@ namespace orvix {
 namespace {
 
 constexpr DevSlot kDev = 4;
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 const QRgb kRed = qRgb(255, 0, 0);          // In A
 const QRgb kMagenta = qRgb(255, 0, 255);    // Out 1

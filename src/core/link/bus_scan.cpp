@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "core/startup/app.h"
+
 namespace orvix {
 
 namespace {

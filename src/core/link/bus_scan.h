@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/startup/app.h"
+#include "core/common/types.h"
 
 namespace orvix {
+
+class App;
 
 // The splash window's progress label, which the scan shows, fills and hides.
 class ScanProgress {
@@ -19,8 +21,8 @@ public:
     virtual std::string DecimalSeparator() const { return "."; }
 };
 
-// The progress caption before probe k of a scan with divisor n (the last k): p & " %", where
-// p = floor(k * 1000 / n) / 10 in its shortest decimal form ("0 %", "3.1 %" .. "100 %").
+// The progress caption before probe k of a scan with divisor n (the last k): the percentage
+// floor(k * 1000 / n) / 10 in its shortest decimal form, then " %" ("0 %", "3.1 %" .. "100 %").
 std::string ScanProgressText(int k, int n, std::string_view decimalSeparator = ".");
 
 // Probes the IDs the connection dialog chose; true when at least one device answered. An ID outside

@@ -6,6 +6,7 @@
 #include "core/link/bus_scan.h"
 #include "core/link/device_reads.h"
 #include "core/link/speakers_file.h"
+#include "core/startup/app.h"
 
 namespace orvix {
 

@@ -5,13 +5,13 @@
 #include <thread>
 #include <utility>
 
+#include "core/common/index.h"
 #include "core/link/device_reads.h"
+#include "core/startup/app.h"
 
 namespace orvix {
 
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 void SleepThread(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 

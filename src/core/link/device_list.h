@@ -8,10 +8,11 @@
 #include <string>
 
 #include "core/link/exchange.h"
-#include "core/startup/app.h"
 #include "core/window/device_list_view.h"
 
 namespace orvix {
+
+class App;
 
 inline constexpr const char* kDemoDeviceName = "  Device Demo   ";
 inline constexpr const char* kUnconnectedName = " Unconnected    ";
@@ -26,9 +27,9 @@ inline constexpr const char* kWindowLimitTitle = "Out of memory";
 inline constexpr const char* kAlreadyOpenText = "The window is already open";
 inline constexpr const char* kAlreadyOpenTitle = "Speakers Edit";
 
-// A row's text: name & "  ID:" & id in decimal.
+// A row's text: the name, then "  ID:" and the id in decimal.
 std::string RowText(const std::string& name, DevSlot id);
-// The row of a device that was dropped: " Unconnected    " & "  ID:" & id.
+// The row of a device that was dropped: RowText of the name " Unconnected    ".
 std::string UnconnectedRowText(DevSlot id);
 
 // The list window as its procedures write it.

@@ -5,18 +5,18 @@
 #include <span>
 #include <string>
 
+#include "core/common/index.h"
 #include "core/common/tables.h"
 #include "core/link/block_read.h"
 #include "core/link/demo_password.h"
 #include "core/params/dev_flags.h"
+#include "core/startup/app.h"
 
 namespace orvix {
 
 namespace {
 
 constexpr const char* kFactoryPresetName = "Factory Preset";
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // One register request. False when it was not answered, reported or not: RxBuffer then holds no
 // value of this register, so nothing may be taken from it.

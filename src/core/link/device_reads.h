@@ -1,9 +1,11 @@
 // Reading a device's state into the parameter model: its live parameter memory and its registers.
 #pragma once
 
-#include "core/startup/app.h"
+#include "core/common/types.h"
 
 namespace orvix {
+
+class App;
 
 // Fetches the device's running 432 bytes into DevImage.ParamImage through ReadBlock. False (image
 // unchanged) when the block was not read: demo mode, an ID outside 0..32, a guard of the link, or

@@ -121,7 +121,7 @@ bool Link::SendCommand(int id, std::uint8_t cmd, const DataBytes& d) {
         if (attempt >= kSendCommandRetries) break;
     }
 
-    // While the failure is reported LinkIdle stays False, which keeps the meter poll quiet.
+    // The meter poll stays quiet while the failure is reported: LinkIdle is set only afterwards.
     const bool reported = FinalFailure(id);
     s_.LinkIdle = true;
     return reported;

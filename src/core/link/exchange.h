@@ -1,5 +1,5 @@
-// The exchange routines: the only code that uses the serial port. One request is outstanding at a
-// time; each routine writes a RequestFrame and polls for its answer with its own time-out.
+// The exchange routines: every request goes through them. One request is outstanding at a time;
+// each routine writes a RequestFrame and polls for its answer with its own time-out.
 #pragma once
 
 #include "core/common/platform.h"
@@ -24,7 +24,7 @@ inline constexpr int kCheckDeviceRetries = 1;    // written at most twice
 class LinkFailureSink {
 public:
     virtual ~LinkFailureSink() = default;
-    // The device's row of the device list, when it has one, reads " Unconnected    " & "  ID:" & id.
+    // The device's row of the device list, when it has one, shows it unconnected (UnconnectedRowText).
     virtual void ShowDeviceUnconnected(DevSlot id) = 0;
     // The loaded control window that shows the device, if any, closes through its own close path
     // without its question.
@@ -77,7 +77,7 @@ public:
     // True when an answer arrived whose byte 4 is 0xC3. Only d1..d6 travel; d7 and d8 are sent as 0.
     bool ProbeDevice(int id, std::uint8_t cmd, const DataBytes& d = {});
     bool CheckDevice(int id, std::uint8_t cmd, const DataBytes& d = {});
-    // The tick of the probe timer.
+    // Ends the probe's wait: ProbeDevice calls it once kProbeTimeout has passed on the clock.
     void SerialTimer_Timer() { s_.TimedOut = true; }
 
     // A request's final failure met outside the waits of SendCommand, such as a port that does not

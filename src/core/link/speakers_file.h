@@ -5,7 +5,6 @@
 
 #include <array>
 #include <filesystem>
-#include <span>
 
 #include "core/common/types.h"
 #include "core/link/device_list_state.h"
@@ -14,7 +13,6 @@ namespace orvix {
 
 inline constexpr const char* kSpeakersFileName = "Speakers.cfg";
 inline constexpr int kSpeakersRecordSize = 128;
-inline constexpr int kSpeakersReadSize = 22;  // Id, Reserved(0..8), Present
 inline constexpr int kSpeakersFileSize = kDevCount * kSpeakersRecordSize;
 
 enum class SpeakersFileResult { Ok, CannotRead };
@@ -31,9 +29,5 @@ SpeakersFileRead ReadSpeakersCfg(const std::filesystem::path& appPath);
 // A record that lists a device (Present non-zero) with an Id outside 0..32: the Id cannot name a
 // device, and the demo loaders end the program on it as on a file that lists none.
 bool ListsBadId(const SpeakerRecord& rec);
-
-// Test and run tooling: writes a whole file whose record k is records[k] (bytes 22..127 zero, the
-// records past the list all zero). False for more than 33 records or a file that cannot be written.
-bool WriteSpeakersCfg(const std::filesystem::path& appPath, std::span<const SpeakerRecord> records);
 
 } // namespace orvix

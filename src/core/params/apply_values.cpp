@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/common/code_page.h"
+#include "core/common/index.h"
 #include "core/common/tables.h"
 #include "core/params/conversions.h"
 #include "core/params/dev_flags.h"
@@ -10,8 +11,6 @@
 namespace orvix::apply {
 
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // Byte `pos` of record `rec` of the parameter image.
 int Param(const DevImage& image, int rec, int pos) { return image.ParamImage(rec + pos); }

@@ -2,14 +2,13 @@
 
 #include <cstddef>
 
+#include "core/common/index.h"
 #include "core/params/conversions.h"
 #include "core/params/param_indexes.h"
 
 namespace orvix {
 
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 constexpr int kPhaseMax = 1;  // 0 or 180 degrees
 

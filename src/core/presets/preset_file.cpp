@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/common/code_page.h"
+#include "core/common/index.h"
 #include "core/params/dev_flags.h"
 #include "core/params/image_ranges.h"
 #include "core/startup/app.h"
@@ -13,8 +14,6 @@
 namespace orvix {
 
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 const std::string kErrorTitle = " Error";
 

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/common/index.h"
 #include "core/link/block_read.h"
 #include "core/link/protocol.h"
 #include "core/params/dev_flags.h"
@@ -10,8 +11,6 @@
 namespace orvix {
 
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool IsPresetSlot(PresetSlot slot) { return slot >= 0 && slot < kPresetCount; }
 

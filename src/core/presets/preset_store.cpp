@@ -1,5 +1,6 @@
 #include "core/presets/preset_store.h"
 
+#include "core/common/index.h"
 #include "core/link/protocol.h"
 #include "core/params/dev_flags.h"
 #include "core/startup/app.h"
@@ -7,8 +8,6 @@
 namespace orvix {
 
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 constexpr int NameRegister(PresetSlot pos, int k) { return reg::RegPresetName + reg::kNameLength * pos + k; }
 

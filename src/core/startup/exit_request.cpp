@@ -1,5 +1,7 @@
 #include "core/startup/exit_request.h"
 
+#include "core/startup/app.h"
+
 namespace orvix {
 
 ExitResult AskAndExit(App& app) {

@@ -1,9 +1,9 @@
 // Leaving the program from the main window: one question, then the exit request to ID 0.
 #pragma once
 
-#include "core/startup/app.h"
-
 namespace orvix {
+
+class App;
 
 inline constexpr const char* kAreYouSure = "               Are you sure ? ";
 inline constexpr const char* kExitTitle = "Exit";

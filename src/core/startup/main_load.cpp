@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/common/tables.h"
+#include "core/startup/app.h"
 
 namespace orvix {
 

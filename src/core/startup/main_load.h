@@ -3,9 +3,10 @@
 #pragma once
 
 #include "core/link/bus_scan.h"
-#include "core/startup/app.h"
 
 namespace orvix {
+
+class App;
 
 inline constexpr const char* kDemoQuestion =
     "COM not found or Devices unconnected, do you want continue in demo mode?";

@@ -141,7 +141,8 @@ constexpr int Lamp(ChannelIndex ch, int k) { return kLampsPerChannel * ch + k; }
 std::string_view LampCaption(ChannelIndex ch, int k);
 std::string_view Label4Text(int i);
 
-// "View Out" & the number of output t's w-th other output, ascending (Check4..Check8 = w 0..4).
+// The "View Out" boxes Check4..Check8 (w 0..4) on the tab of output t stand for t's other outputs
+// in ascending order; each caption is "View Out" followed by its output's number.
 inline constexpr int kOverlayChecks = 5;
 int OverlayOutput(OutputIndex t, int w);  // OutputIndex of the overlaid output
 std::string ViewOutCaption(OutputIndex t, int w);

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "core/common/index.h"
 #include "core/window/response_curves.h"
 
 namespace orvix {
 
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // A code kept in a floating DevRec field, as the whole number it stands for.
 int Code(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -117,7 +116,7 @@ const CurveRow& CrossoverCurve(WindowCurves& c, CrossoverIndex x) {
 const CurveRow& ChannelCurve(WindowCurves& c, ChannelIndex ch) {
     if (!IsChannelIndex(ch)) return kFlatCurve;
     CurveRow& total = c.CurveChannel[At(ch)];
-    // Read at every grid point of a drawing: the common case costs one test.
+    // Read for every drawing of the channel: when nothing waits, that costs one test.
     if (!c.Pending.Channel[At(ch)]) return total;
     for (int k = 0; k < BandCount(ch); ++k) BandCurve(c, FirstBand(ch) + k);
     for (int k = 0; k < ShelfCount(ch); ++k) ShelfCurve(c, FirstShelf(ch) + k);

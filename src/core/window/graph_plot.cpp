@@ -3,11 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "core/common/index.h"
+#include "core/window/ctrl_texts.h"
+
 namespace orvix {
 
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 constexpr auto kChannelColors = std::to_array<std::uint32_t>({
     0x000000FF,  // In A: red
@@ -97,8 +98,8 @@ void ChannelLevels(GraphState& g, const DevRec& rec, WindowIndex w, ChannelIndex
 std::uint32_t ChannelColor(ChannelIndex ch) { return IsChannelIndex(ch) ? kChannelColors[At(ch)] : 0; }
 
 ChannelIndex OverlayChannel(OutputIndex t, int w) {
-    if (!IsOutputIndex(t) || w < 0 || w >= kOutputCount - 1) return -1;
-    return w >= t ? w + 3 : w + 2;
+    const OutputIndex o = ctrl::OverlayOutput(t, w);
+    return o < 0 ? -1 : OutputChannel(o);
 }
 
 int OverlayBoxFor(OutputIndex t, OutputIndex o) {

@@ -2,14 +2,11 @@
 
 #include <cstddef>
 
+#include "core/common/index.h"
 #include "core/link/protocol.h"
 #include "core/params/param_indexes.h"
 
 namespace orvix::meter {
-
-namespace {
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-} // namespace
 
 Tick DecideTick(const TickState& s) {
     if (!s.LinkIdle || s.ExchangeInProgress) return Tick::Skip;

@@ -121,10 +121,4 @@ ShelfSettings ShelfSettingsOf(const DevRec& rec, ShelfIndex s) {
     return {ShelfFormType(s, position), rec.ShelfGain[i], rec.ShelfFreq[i]};
 }
 
-double ShelvingResponse(const DevRec& rec, ShelfIndex s, double f) {
-    if (!IsShelfIndex(s)) return 0;
-    const ShelfSettings set = ShelfSettingsOf(rec, s);
-    return ShelfResponse(set.Type, set.Gain, set.F0, f);
-}
-
 } // namespace orvix

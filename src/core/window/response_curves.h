@@ -42,7 +42,4 @@ struct ShelfSettings {
 };
 ShelfSettings ShelfSettingsOf(const DevRec& rec, ShelfIndex s);
 
-// Shelving filter s at f from the device's decoded settings.
-double ShelvingResponse(const DevRec& rec, ShelfIndex s, double f);
-
 } // namespace orvix

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "core/common/code_page.h"
+#include "core/startup/app.h"
 #include "ui/common/qt_font.h"
 #include "ui/common/twips.h"
 #include "ui/startup/MDIFrmMain.h"

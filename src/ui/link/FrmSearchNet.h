@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/link/device_list.h"
-#include "core/startup/app.h"
 
 class QCloseEvent;
 class QLabel;
@@ -18,6 +17,7 @@ class QTimer;
 
 namespace orvix {
 
+class App;
 class ControlWindows;
 class MDIFrmMain;
 

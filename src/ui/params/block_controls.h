@@ -11,14 +11,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/common/index.h"
 #include "core/common/types.h"
 #include "core/params/param_indexes.h"
 #include "core/startup/app.h"
+#include "ui/common/qt_text.h"
 #include "ui/window/ctrl_controls.h"
 
 namespace orvix::blocks {
-
-inline std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // The device the current control window shows, or -1 when the window table names none.
 inline int CurrentDev(const App& app) {
@@ -44,8 +44,6 @@ inline std::optional<ChannelSets> ChannelSetsOf(App& app, int Index) {
                        app.state.params.DevRec[At(dev)], app.state.params.DevImage[At(dev)]};
 }
 
-// Texts of these blocks are plain ASCII (numbers, units, the fixed list texts).
-inline QString Q(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
 inline std::string TextOf(const QLineEdit& box) { return box.text().toStdString(); }
 inline std::string ListText(const QComboBox& combo, int position) {
     return combo.itemText(position).toStdString();

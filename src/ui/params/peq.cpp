@@ -22,7 +22,6 @@
 namespace orvix {
 
 // The request that follows holds the interface, so the new texts are painted now (SetTextBeforeRequest).
-using blocks::At;
 using blocks::SetTextBeforeRequest;
 
 void SetPeqBand(App& app, FrmCtrl& frm, int Index) {
@@ -50,7 +49,7 @@ void SetPeqBand(App& app, FrmCtrl& frm, int Index) {
 
     const ChannelIndex ch = BandChannel(b).Channel;
     if (IsInputChannel(ch))
-        frm.Label100[At(peq::PeqSummaryLabel(ch))]->setToolTip(build::Q(peq::PeqSummary(rec, ch)));
+        frm.Label100[At(peq::PeqSummaryLabel(ch))]->setToolTip(Q(peq::PeqSummary(rec, ch)));
 
     const DataBytes d = peq::StoreBand(app.state.params.DevImage[At(dev)], b,
                                        DeviceValueFromSlider(kPeqGainByteMax, frm.Slider2[At(b)]->value()),

@@ -15,7 +15,6 @@
 namespace orvix {
 
 // The request that follows holds the interface, so the new texts are painted now (SetTextBeforeRequest).
-using blocks::At;
 using blocks::SetTextBeforeRequest;
 
 void SetShelving(App& app, FrmCtrl& frm, int Index) {

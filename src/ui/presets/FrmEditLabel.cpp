@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/common/index.h"
 #include "core/common/platform.h"
+#include "ui/common/qt_text.h"
 #include "ui/params/channel_names.h"
 #include "ui/presets/lock_state.h"
 #include "core/startup/app.h"
@@ -21,8 +23,6 @@ namespace orvix {
 using dialogs::Place;
 
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 const std::string kEditNamesTitle = "Edit Names";
 
@@ -62,7 +62,7 @@ void FrmEditLabel::BuildControls() {
     for (ChannelIndex i = 0; i < kChannelCount; ++i) {
         const NameCaption& c = kCaptions[At(i)];
         const int top = kRowTop + kRowStep * i;
-        auto* label = new QLabel(QString::fromLatin1(c.text.data(), static_cast<int>(c.text.size())), this);
+        auto* label = new QLabel(Q(c.text), this);
         QPalette lp = label->palette();
         lp.setColor(QPalette::WindowText, QColor(c.r, c.g, c.b));
         label->setPalette(lp);

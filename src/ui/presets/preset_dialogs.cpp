@@ -4,18 +4,13 @@
 #include <QListWidget>
 
 #include "core/common/code_page.h"
+#include "core/common/index.h"
 #include "ui/presets/dialog_frame.h"
 #include "core/presets/preset_file.h"
 #include "core/startup/app.h"
 #include "ui/window/FrmCtrl.h"
 
 namespace orvix {
-
-namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
-} // namespace
 
 PresetList AddPresetList(QWidget& dialog, const QString& toolTip, int listWidth) {
     PresetList p{};

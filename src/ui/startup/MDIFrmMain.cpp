@@ -9,6 +9,7 @@
 
 #include "ui/common/twips.h"
 #include "core/common/types.h"
+#include "core/startup/app.h"
 #include "core/startup/exit_request.h"
 #include "core/startup/main_load.h"
 

@@ -5,7 +5,6 @@
 #include <QMainWindow>
 
 #include "core/link/bus_scan.h"
-#include "core/startup/app.h"
 
 class QAction;
 class QCloseEvent;
@@ -14,6 +13,7 @@ class QMenu;
 
 namespace orvix {
 
+class App;
 class MDIFrmMain : public QMainWindow {
     Q_OBJECT
 

@@ -16,6 +16,7 @@
 #include "ui/link/FrmSearchNet.h"
 #include "ui/startup/FrmSelect.h"
 #include "ui/startup/MDIFrmMain.h"
+#include "core/startup/app.h"
 #include "core/startup/resolution.h"
 
 namespace orvix {

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "core/link/bus_scan.h"
-#include "core/startup/app.h"
 
 class QLabel;
 class QTimer;
 
 namespace orvix {
 
+class App;
 class MDIFrmMain;
 
 // The scan's progress in a label, repainted at once: the scan runs inside one event handler.

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/code_page.h"
+#include "core/common/index.h"
 #include "ui/common/qt_font.h"
 #include "ui/common/twips.h"
 #include "core/link/device_list.h"
@@ -39,11 +40,8 @@
 
 namespace orvix {
 
-using build::Q;
-
 namespace {
 constexpr int kFirstMeterTickMs = 2000;
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 } // namespace
 
 FrmCtrl::FrmCtrl(App& app, ControlWindows& owner, std::uintptr_t handle, QWidget* parent)
@@ -75,7 +73,7 @@ bool FrmCtrl::BuildStep() {
         outer->addWidget(scroll);
         body_ = new QWidget;
         scroll->setWidget(body_);
-        BuildToolbar(nullptr);
+        BuildToolbar();
         SSTab1 = new QTabWidget(body_);
         SSTab1->setUsesScrollButtons(false);
         return true;
@@ -110,8 +108,8 @@ bool FrmCtrl::BuildStep() {
     return false;
 }
 
-void FrmCtrl::BuildToolbar(QWidget* body) {
-    Toolbar1 = new QToolBar(body);
+void FrmCtrl::BuildToolbar() {
+    Toolbar1 = new QToolBar;
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     for (int i = 0; i < ctrl::kToolbarButtons; ++i) {

@@ -62,7 +62,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildToolbar(QWidget* body);
+    void BuildToolbar();
     void BuildTab(int tab);
     // CurrentWindow := the slot whose WinHwnd is this window's handle, if any.
     void LookUpOwnSlot();

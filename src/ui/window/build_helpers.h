@@ -1,9 +1,10 @@
 // Small makers the tab builders share, so that every tab's controls look and size alike.
 #pragma once
 
-#include <QString>
 #include <span>
 #include <string_view>
+
+#include "ui/common/qt_text.h"
 
 class QBoxLayout;
 class QComboBox;
@@ -16,9 +17,6 @@ class QSlider;
 class QWidget;
 
 namespace orvix::build {
-
-// Fixed texts are single-byte characters.
-inline QString Q(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
 
 inline constexpr int kTextHeight = 18;
 inline constexpr int kMargin = 3;

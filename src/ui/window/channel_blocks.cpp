@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/common/index.h"
 #include "core/params/conversions.h"
+#include "core/window/graph_plot.h"
 #include "ui/window/band_marker.h"
 #include "ui/window/build_helpers.h"
 #include "ui/window/graph_picture.h"
@@ -21,16 +23,12 @@
 
 namespace orvix::blocks {
 
-using build::Q;
-
 namespace {
 
 constexpr int kNumberWidth = 38;  // a box for "20000" or "-13.2"
 constexpr int kSliderMinHeight = 40;
 // Width of the gain and delay column beside a channel's graph.
 constexpr int kSideColumnWidth = 82;
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 QLabel* Unit(FrmCtrlControls& c, int i) {
     auto* l = new QLabel(Q(ctrl::Label2Text(i)));
@@ -207,7 +205,7 @@ QGroupBox* Graph(FrmCtrlControls& c, ChannelIndex ch) {
         l->setFont(font);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const double db = 30 - 10 * i;
-        const int y = static_cast<int>(GraphPicture::kZeroDbY - GraphPicture::kPxPerDb * db);
+        const int y = static_cast<int>(LevelY(db));
         l->setGeometry(0, std::clamp(y - 6, 0, GraphPicture::kHeightPx - 12), 19, 12);
         if (i == 7) l->hide();
         c.Label4.at(At(ctrl::DbScaleLabel(ch, i))) = l;

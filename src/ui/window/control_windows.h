@@ -35,9 +35,10 @@ public:
     // A window built beforehand for slot w (BuildDuringReads) is taken and completed.
     FrmCtrl* ShowWindow(int w);
 
-    // Builds the window slot w is to get, one part in each wait of the link's exchanges, hidden in
-    // the area and outside the slot until ShowWindow(w) takes it. A slot that still has its window
-    // gets none.
+    // Builds the window slot w is to get in the waits of the link's exchanges: the first wait hosts
+    // it, hidden, in the area, and each later one builds one part of it (FrmCtrl::BuildStep). It
+    // stays outside the slot until ShowWindow(w) takes it and builds what is left. A slot that still
+    // has its window gets none.
     void BuildDuringReads(int w);
     // A window built beforehand and not taken is deleted with deleteLater(); the waits build nothing.
     void DropBuild();

@@ -1,6 +1,6 @@
-// Every control of a control window, under its own name and at its own index, so that the
-// procedures can say Slider1[k] as the window's documentation does. The tab builders create the
-// controls and fill these arrays; the window owns them through Qt's parent chain. Index meanings:
+// Every control of a control window, under its own name and at its own index, so that a procedure
+// reaches a control as Slider1[k]. The tab builders create the controls and fill these arrays; the
+// window owns them through Qt's parent chain. Index meanings:
 //   ch   channel 0 In A, 1 In B, 2..7 Out 1..Out 6 (also the tab of the channel)
 //   k    doubled controls 0..15: ch on the "Gains"/"Delays" tab, ch + 8 on the channel's own tab
 //   b    equaliser band 0..43, s shelving filter 0..9, x crossover filter 0..11, o output 0..5

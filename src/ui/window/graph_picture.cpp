@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "core/common/tables.h"
+#include "core/window/graph_plot.h"
 
 namespace orvix {
 
 namespace {
 
 double XOfHz(double f) { return XScalePx() * Log10(f / 20.0); }
-double YOfDb(double db) { return GraphPicture::kZeroDbY - GraphPicture::kPxPerDb * db; }
 
 } // namespace
 
@@ -104,7 +104,7 @@ QImage GraphPicture::Background() {
     }
     for (int db = -30; db <= 30; db += 10) {
         p.setPen(db == 0 ? QColor(120, 120, 120) : major);
-        const int y = static_cast<int>(std::lround(YOfDb(db)));
+        const int y = static_cast<int>(std::lround(LevelY(db)));
         p.drawLine(0, y, kWidthPx - 1, y);
     }
     QFont f = p.font();

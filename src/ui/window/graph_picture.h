@@ -22,8 +22,6 @@ public:
     // 8655 x 2895 twips: the band markers' centres cover the whole picture.
     static constexpr int kWidthPx = 577;
     static constexpr int kHeightPx = 193;
-    static constexpr double kZeroDbY = 95.4;
-    static constexpr double kPxPerDb = 191.0 / 60.0;
 
     explicit GraphPicture(QWidget* parent = nullptr);
     ~GraphPicture() override;

@@ -6,8 +6,10 @@
 #include <QCheckBox>
 #include <QString>
 
+#include "core/common/index.h"
 #include "core/params/channel_name_text.h"
 #include "core/startup/app.h"
+#include "ui/common/qt_color.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/graph_picture.h"
 #include "core/window/graph_plot.h"
@@ -16,8 +18,6 @@
 namespace orvix {
 
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 GraphState& Graph(App& app) { return app.state.ctrl.Graph; }
 

@@ -3,9 +3,6 @@
 // overlays of the output graphs. Curves are drawn one straight segment per grid frequency.
 #pragma once
 
-#include <QColor>
-#include <cstdint>
-
 #include "core/common/types.h"
 
 namespace orvix {
@@ -49,11 +46,5 @@ private:
     App& app_;
     FrmCtrl& frm_;
 };
-
-// A colour 0x00BBGGRR.
-inline QColor ColorOf(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
-}
 
 } // namespace orvix

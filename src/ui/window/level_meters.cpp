@@ -6,7 +6,9 @@
 #include <QTimer>
 #include <cstdint>
 
+#include "core/common/index.h"
 #include "core/startup/app.h"
+#include "ui/common/qt_color.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/lamp_shape.h"
 #include "core/window/meter_math.h"
@@ -15,14 +17,12 @@ namespace orvix {
 
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
 QColor ToQColor(meter::Colour c, const QWidget& w) {
     if (c == meter::kButtonFace) return w.palette().color(QPalette::Button);
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+    return ColorOf(c);
 }
 
-// FrmCtrl.ShowMeter: the six lamps of channel ch at `level`; any other level leaves them.
+// The six lamps of channel ch at `level`; a level outside 0..6 leaves them.
 void ShowMeter(FrmCtrl& frm, ChannelIndex ch, double level) {
     const auto colours = meter::LampColours(level);
     if (!colours) return;

@@ -16,7 +16,6 @@
 
 namespace orvix {
 
-using blocks::At;
 using blocks::SetTextNow;  // the boxes are painted at once: the marker is still moving
 
 namespace {

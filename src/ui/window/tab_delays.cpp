@@ -5,17 +5,14 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "core/common/index.h"
 #include "ui/window/build_helpers.h"
 #include "ui/window/channel_blocks.h"
 #include "ui/window/line_shape.h"
 
 namespace orvix {
 
-using build::Q;
-
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // Placement in pixels: the inputs on the left, the outputs in a column on the right, the lines
 // between them.

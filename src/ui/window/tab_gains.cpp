@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "core/common/index.h"
 #include "core/params/conversions.h"
 #include "ui/window/build_helpers.h"
 #include "ui/window/channel_blocks.h"
@@ -17,11 +18,7 @@
 
 namespace orvix {
 
-using build::Q;
-
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // Frame11[ch]: six lamps, the top one (Clip) first.
 QGroupBox* Meter(FrmCtrlControls& c, ChannelIndex ch) {

@@ -4,17 +4,14 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "core/common/index.h"
 #include "ui/window/build_helpers.h"
 #include "ui/window/click_label.h"
 #include "ui/window/line_shape.h"
 
 namespace orvix {
 
-using build::Q;
-
 namespace {
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // Placement in pixels inside the diagram. A row is a chain of boxes joined by short strokes.
 constexpr int kBoxW = 37, kBoxH = 20, kPitch = 41;

@@ -1,0 +1,14 @@
+// Colours are kept as Windows colour values 0x00BBGGRR; Qt takes them as red, green and blue.
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+namespace orvix {
+
+inline QColor ColorOf(std::uint32_t bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+} // namespace orvix
