@@ -20,6 +20,9 @@ MDIFrmMain::MDIFrmMain(App& app, QWidget* parent)
     setWindowTitle(QString::fromStdString(kAppTitle));
     setWindowIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
     setCentralWidget(MdiArea);
+    // A window reaching beyond the workspace stays within reach.
+    MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mnuFile = menuBar()->addMenu(QStringLiteral("File"));
     mnuExit = mnuFile->addAction(QStringLiteral("Exit"));
     connect(mnuExit, &QAction::triggered, this, &MDIFrmMain::Exit_Click);

@@ -2,6 +2,8 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "core/startup/app.h"
 #include "ui/window/FrmCtrl.h"
@@ -10,11 +12,12 @@ namespace orvix {
 
 ControlWindows::ControlWindows(App& app, QMdiArea* area, DeviceListView* list, QObject* parent)
     : QObject(parent), app_(app), area_(area), list_(list) {
-    if (area_)
-        connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
-            if (!sub) return;
-            if (auto* frm = qobject_cast<FrmCtrl*>(sub->widget())) frm->Form_Activate();
-        });
+    if (!area_) return;
+    placer_.emplace(*area_);
+    connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+        if (!sub) return;
+        if (auto* frm = qobject_cast<FrmCtrl*>(sub->widget())) frm->Form_Activate();
+    });
 }
 
 ControlWindows::~ControlWindows() {
@@ -42,7 +45,8 @@ FrmCtrl* ControlWindows::ShowWindow(int w) {
     t.NewWindowIndex = w;
 
     FrmCtrl* frm = ctrlWin_[i].data();
-    if (!frm || frm->IsClosed()) {
+    const bool newToSlot = !frm || frm->IsClosed();
+    if (newToSlot) {
         frm = TakeBuild(w);
         if (!frm) frm = new FrmCtrl(app_, *this, nextHandle_++);
         ctrlWin_[i] = frm;
@@ -51,6 +55,8 @@ FrmCtrl* ControlWindows::ShowWindow(int w) {
     if (!frm->IsLoaded()) frm->Form_Load();
     if (QMdiSubWindow* sub = frm->SubWindow()) {
         sub->show();
+        // Placed once it is laid out, before anything is painted.
+        if (newToSlot) placer_->Place(*sub, *frm->SSTab1->tabBar());
         area_->setActiveSubWindow(sub);
     } else {
         frm->show();

@@ -7,9 +7,11 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/common/types.h"
 #include "core/link/exchange.h"
+#include "ui/window/window_cascade_placer.h"
 
 class QMdiArea;
 
@@ -32,7 +34,8 @@ public:
     // Shows the window of slot w, which the caller has reserved (WinTab(w).InUse, .DevSlot, .WinIndex
     // and NewWindowIndex = w). Creates CtrlWin(w) when the slot has none and runs its load
     // (Form_Load). Returns the window, or nullptr for a slot outside 0..10 or not reserved.
-    // A window built beforehand for slot w (BuildDuringReads) is taken and completed.
+    // A window built beforehand for slot w (BuildDuringReads) is taken and completed. A window
+    // new to its slot is placed as it first shows (WindowCascadePlacer).
     FrmCtrl* ShowWindow(int w);
 
     // Builds the window slot w is to get in the waits of the link's exchanges: the first wait hosts
@@ -64,6 +67,7 @@ private:
 
     App& app_;
     QMdiArea* area_;
+    std::optional<WindowCascadePlacer> placer_;  // with the area
     DeviceListView* list_;
     std::array<QPointer<FrmCtrl>, kWindowCount> ctrlWin_{};
     std::uintptr_t nextHandle_ = 1;  // window handles are never reused

@@ -1,0 +1,28 @@
+// Where the frame puts a new control window that has no position of its own: the first one where
+// the workspace puts it, each further one a title bar's height down and right from the last one
+// placed, and back at the first position once the title bar or the tab row of the next one would
+// leave the visible workspace. Positions are the window's top-left corner in workspace pixels.
+#pragma once
+
+#include <optional>
+
+namespace orvix {
+
+struct WindowPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const WindowPoint&) const = default;
+};
+
+struct CascadeMetrics {
+    int workspaceWidth = 0;   // the part of the workspace in sight
+    int workspaceHeight = 0;
+    int titleBarHeight = 0;   // the step down and to the right
+    int windowWidth = 0;      // the title bar spans the whole window
+    int headHeight = 0;       // from the window's top edge to the bottom of its tab row
+};
+
+// The position of the next window; `last` is the one placed before it, if any.
+WindowPoint NextCascadePosition(const CascadeMetrics& m, WindowPoint first, std::optional<WindowPoint> last);
+
+} // namespace orvix
