@@ -629,9 +629,11 @@ TEST_F(PresetFileTest, TheLockNeverTravelsInAFile) {
         EXPECT_EQ(Image(dev).RegMirror(reg::RegFlags), c.imageFlags);
         EXPECT_EQ(Rec(dev).SystemLock, locked);
         EXPECT_EQ(Rec(dev).Pwd, password);
-        for (const RequestFrame& f : bus.FrameLog())
-            if (f[frame::kCmd] == CmdWriteRegister)
+        for (const RequestFrame& f : bus.FrameLog()) {
+            if (f[frame::kCmd] == CmdWriteRegister) {
                 EXPECT_TRUE(f[frame::kD1 + 1] < reg::RegPassword || f[frame::kD1 + 1] >= reg::RegDevName);
+            }
+        }
         // The controls keep the lock's state.
         EXPECT_EQ(frm->Frame5[0]->isEnabled(), !locked);
         EXPECT_EQ(frm->Combo4->isEnabled(), !locked);
