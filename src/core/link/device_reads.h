@@ -5,9 +5,9 @@
 
 namespace orvix {
 
-// Fetches the device's running 432 bytes into DevImage.ParamImage through ReadBlock. False (image
+// Fetches the device's running 432 bytes into DevImage.ParamImage through Link::ReadBlock. False (image
 // unchanged) when the block was not read: demo mode, an ID outside 0..32, a guard of the link, or
-// a port fault (LinkState.PortFault; a port that did not open again has been reported as ReadBlock
+// a port fault (LinkState.PortFault; a port that did not open again has been reported as Link::ReadBlock
 // says).
 bool ReadDeviceImage(App& app, DevSlot id);
 
