@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     QtMessagePump pump;
     Link link(state, devices, {port, clock, prompter, programEnd, pump});
     link.OpenComPort(1);
-    if (!state.PortOpenOk || !link.SetPortBuffers(1, kFrameSize)) {
+    if (!state.PortOpenOk || !link.SetPortBuffers(kFrameSize)) {
         std::fprintf(stderr, "the pty did not open\n");
         return 1;
     }

@@ -96,7 +96,7 @@ public:
         app.state.select.InitCfg.CommPort = kCommPort;
         app.state.link.LinkOpen = true;
         app.link.OpenComPort(kCommPort);
-        if (!app.state.link.PortOpenOk || !app.link.SetPortBuffers(kCommPort, kFrameSize)) return;
+        if (!app.state.link.PortOpenOk || !app.link.SetPortBuffers(kFrameSize)) return;
 
         area.resize(1016, 552);
         area.show();

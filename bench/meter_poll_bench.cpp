@@ -75,7 +75,7 @@ void MeterPollsOnTheBus(benchmark::State& st, const QString& folder, const QStri
     for (auto _ : st) {
         PtyProgram program(folder.toStdString());
         program.app.link.OpenComPort(1);
-        if (!program.app.state.link.PortOpenOk || !program.app.link.SetPortBuffers(1, kFrameSize)) {
+        if (!program.app.state.link.PortOpenOk || !program.app.link.SetPortBuffers(kFrameSize)) {
             st.SkipWithError("the pty did not open");
             return;
         }

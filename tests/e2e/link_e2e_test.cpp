@@ -67,7 +67,7 @@ TEST(LinkEndToEnd, ExchangesFramesWithTheDeviceOverAPty) {
 
     link.OpenComPort(1);
     ASSERT_TRUE(state.PortOpenOk);
-    ASSERT_TRUE(link.SetPortBuffers(1, kFrameSize));
+    ASSERT_TRUE(link.SetPortBuffers(kFrameSize));
 
     EXPECT_TRUE(link.ProbeDevice(kServedId, CmdProbe));
 
@@ -76,10 +76,10 @@ TEST(LinkEndToEnd, ExchangesFramesWithTheDeviceOverAPty) {
     EXPECT_EQ(state.RxBuffer[frame::kRegisterValue], 'S');
 
     const DataBytes runningSettings{kRunningSettings, 0, 0, 0, 0, 0, 0, 0};
-    ASSERT_TRUE(link.SetPortBuffers(1, kBlockSize));
+    ASSERT_TRUE(link.SetPortBuffers(kBlockSize));
     EXPECT_TRUE(link.ReadMemoryBlock(kServedId, CmdReadBlock, runningSettings));
     EXPECT_TRUE(std::equal(running.begin(), running.end(), state.RxBuffer.begin()));
-    ASSERT_TRUE(link.SetPortBuffers(1, kFrameSize));
+    ASSERT_TRUE(link.SetPortBuffers(kFrameSize));
 
     // After the reopen: the line still works, and a silent ID ends its probe unanswered.
     EXPECT_FALSE(link.SendCommand(kServedId, CmdReadRegister,
@@ -113,7 +113,7 @@ struct ProgramOnPty {
     explicit ProgramOnPty(const std::string& folder) : port(folder) {
         app.state.select.InitCfg.CommPort = 1;
         app.link.OpenComPort(1);
-        if (app.state.link.PortOpenOk) app.link.SetPortBuffers(1, kFrameSize);
+        if (app.state.link.PortOpenOk) app.link.SetPortBuffers(kFrameSize);
     }
     QtSerialPort port;
     SteadyClock clock;
@@ -160,7 +160,7 @@ TEST(LinkEndToEnd, AReopenAfterTheLinkIsGoneOrMovedOpensNothing) {
         ASSERT_TRUE(other.Start(ORVIX_DEVSIM_PATH, {"--dir", dir.path(), "--ids", "3", "--log", otherLog}))
             << other.ErrorOutput().toStdString();
         ASSERT_NE(std::filesystem::read_symlink(link).string(), pty);
-        EXPECT_FALSE(app.link.SetPortBuffers(1, kFrameSize));
+        EXPECT_FALSE(app.link.SetPortBuffers(kFrameSize));
         EXPECT_FALSE(port.IsOpen());
         // The next request of a window meets the closed port: the link's own failure report.
         app.state.link.ShowCommErrors = true;
@@ -174,7 +174,7 @@ TEST(LinkEndToEnd, AReopenAfterTheLinkIsGoneOrMovedOpensNothing) {
 
     // Linked to the same pty again, the port opens again.
     std::filesystem::create_symlink(pty, link);
-    ASSERT_TRUE(app.link.SetPortBuffers(1, kFrameSize));
+    ASSERT_TRUE(app.link.SetPortBuffers(kFrameSize));
     EXPECT_EQ(port.OpenedDevice(), pty);
     app.link.SendCommand(kServedId, CmdReadRegister, name);
     EXPECT_TRUE(app.link.Answered());

@@ -28,7 +28,7 @@ protected:
         bus.AddDevice(7);
         link.SetFailureSink(&sink);
         link.OpenComPort(1);
-        link.SetPortBuffers(1, kFrameSize);
+        link.SetPortBuffers(kFrameSize);
     }
 
     // The writes that reached the line since the last call.
@@ -180,7 +180,7 @@ TEST_F(ExchangeTest, EveryPassTestsTheTimeBeforeTheBytes) {
     port.timeAfterPoll = 1.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.routine);
-        link.SetPortBuffers(1, c.bufferSize);
+        link.SetPortBuffers(c.bufferSize);
         struct Lateness {
             double seconds;
             std::size_t writes;
@@ -229,7 +229,7 @@ class BlockReadTest : public ExchangeTest {
 protected:
     BlockReadTest() {
         for (int i = 0; i < kBlockSize; ++i) bus.Find(5)->running[i] = static_cast<std::uint8_t>(i * 7);
-        link.SetPortBuffers(1, kBlockSize);
+        link.SetPortBuffers(kBlockSize);
     }
     bool ReadRunning() { return link.ReadMemoryBlock(5, CmdReadBlock, {kRunningSettings}); }
 };

@@ -40,7 +40,7 @@ struct LinkRig : FakePlatform {
     LinkRig() {
         app.state.select.InitCfg.CommPort = 1;
         app.link.OpenComPort(1);
-        app.link.SetPortBuffers(1, kFrameSize);
+        app.link.SetPortBuffers(kFrameSize);
     }
 
     // Every request frame seen on the line, in order.

@@ -220,7 +220,7 @@ TEST_F(PresetReadTest, AFailureStopsTheReadAndChangesNothing) {
         // Back to a working line and an open window for the next case.
         port.failOpen = false;
         programEnd.ended = false;
-        if (!port.IsOpen()) app.link.SetPortBuffers(1, kFrameSize);
+        if (!port.IsOpen()) app.link.SetPortBuffers(kFrameSize);
         if (window->IsClosed()) {
             app.state.devices.DevOffline[kDev] = false;
             frm = Open(kDev);

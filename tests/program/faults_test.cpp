@@ -109,7 +109,7 @@ TEST_F(FaultsTest, APresetReadWhosePortDoesNotOpenAgainDropsTheDeviceAtOnce) {
     ExpectDropped();
     EXPECT_EQ(TakeFrames(), std::vector<std::string>{Hex(kDev, CmdReadRegister, ReadRegisterData(reg::RegMuteMask))});
     EXPECT_EQ(program->app.state.params.DevImage[kDev].Bytes, image);
-    EXPECT_FALSE(program->app.link.Port().IsOpen());
+    EXPECT_FALSE(platform->port.IsOpen());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -56,7 +56,7 @@ protected:
         }
         app.link.SetFailureSink(&list);
         app.link.OpenComPort(1);
-        app.link.SetPortBuffers(1, kFrameSize);
+        app.link.SetPortBuffers(kFrameSize);
         app.state.startup.FirstLoad = true;
         bus.ClearLog();
     }

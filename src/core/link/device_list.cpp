@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <thread>
 #include <utility>
 
@@ -54,9 +55,9 @@ bool DeviceList::NamePass(int rows) {
 bool DeviceList::ReadName(DevSlot id, std::string& name) {
     name.clear();
     for (int c = 0; c < reg::kNameLength; ++c) {
-        const bool reported = app_.link.SendCommand(id, CmdReadRegister, ReadRegisterData(reg::RegDevName + c));
-        if (reported || !app_.link.Answered()) return false;
-        name.push_back(static_cast<char>(app_.state.link.RxBuffer[frame::kRegisterValue]));
+        const std::optional<std::uint8_t> b = app_.link.ReadRegister(id, reg::RegDevName + c);
+        if (!b) return false;
+        name.push_back(static_cast<char>(*b));
     }
     return true;
 }
@@ -133,7 +134,7 @@ bool DeviceList::Reconnect(int row, DevSlot id) {
     if (answer != MsgAnswer::Yes) return false;
     // A demo device has no port behind it and is always there: it reconnects at once.
     const bool demo = app_.state.link.DemoMode;
-    if (!demo && !ReopenPort()) return false;  // a port error ends the opening without a message
+    if (!demo && !app_.link.ReopenPort()) return false;  // a port error ends the opening without a message
 
     SpeakerRecord& rec = app_.state.devices.SpkRec.at(At(id));
     if (!demo && !app_.link.ProbeDevice(id, CmdProbe)) {
@@ -154,17 +155,6 @@ bool DeviceList::Reconnect(int row, DevSlot id) {
     case RowResult::Ended: break;
     }
     return false;
-}
-
-// The link's own opening would change LinkOpen and PortOpenOk; the reconnect leaves them alone.
-bool DeviceList::ReopenPort() {
-    SerialPort& port = app_.link.Port();
-    const int commPort = app_.state.select.InitCfg.CommPort;
-    if (port.IsOpen()) port.Close();
-    if (!port.Open(commPort)) return false;
-    port.Close();
-    if (!port.SetBufferSize(kFrameSize)) return false;
-    return port.Open(commPort);
 }
 
 // Any check that was made and did not find the device refuses the opening and leaves the device

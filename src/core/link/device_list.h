@@ -84,7 +84,6 @@ private:
     bool ReadName(DevSlot id, std::string& name);
     std::optional<WindowIndex> Open(int row);
     bool Reconnect(int row, DevSlot id);
-    bool ReopenPort();
     bool CheckPresence(DevSlot id);
     std::optional<WindowIndex> TakeSlot(DevSlot id);
     void Release(WindowIndex w);

@@ -2,12 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "core/common/index.h"
 #include "core/common/tables.h"
-#include "core/link/block_read.h"
 #include "core/link/demo_password.h"
 #include "core/params/dev_flags.h"
 #include "core/startup/app.h"
@@ -17,15 +17,6 @@ namespace orvix {
 namespace {
 
 constexpr const char* kFactoryPresetName = "Factory Preset";
-
-// One register request. False when it was not answered, reported or not: RxBuffer then holds no
-// value of this register, so nothing may be taken from it.
-bool ReadRegister(App& app, DevSlot id, int address, std::uint8_t& value) {
-    const bool reported = app.link.SendCommand(id, CmdReadRegister, ReadRegisterData(address));
-    if (reported || !app.link.Answered()) return false;
-    value = app.state.link.RxBuffer[frame::kRegisterValue];
-    return true;
-}
 
 void StoreFlagsByte(App& app, DevSlot id, std::uint8_t b) {
     DevRec& rec = app.state.params.DevRec.at(At(id));
@@ -56,10 +47,10 @@ bool ReadName(App& app, DevSlot id, int first, std::string& name) {
     DevImage& image = app.state.params.DevImage.at(At(id));
     std::string read;
     for (int c = 0; c < reg::kNameLength; ++c) {
-        std::uint8_t b = 0;
-        if (!ReadRegister(app, id, first + c, b)) return false;
-        read.push_back(static_cast<char>(b));
-        image.RegMirror(first + c) = b;
+        const std::optional<std::uint8_t> b = app.link.ReadRegister(id, first + c);
+        if (!b) return false;
+        read.push_back(static_cast<char>(*b));
+        image.RegMirror(first + c) = *b;
     }
     name = read;
     return true;
@@ -69,7 +60,7 @@ bool ReadName(App& app, DevSlot id, int first, std::string& name) {
 
 bool ReadDeviceImage(App& app, DevSlot id) {
     if (app.state.link.DemoMode || !IsDevSlot(id)) return false;
-    if (!ReadBlock(app, id, kRunningSettings)) return false;
+    if (!app.link.ReadBlock(id, kRunningSettings)) return false;
     // The image behind an open window is what its controls hold, and a save or a store takes it as
     // it stands: the memory as read may hold bytes out of range that the window's load brought in,
     // so it does not replace that image.
@@ -86,22 +77,25 @@ bool ReadDeviceSetup(App& app, DevSlot id) {
         return true;
     }
     DevRec& rec = app.state.params.DevRec.at(At(id));
-    std::uint8_t b = 0;
-
-    if (!ReadRegister(app, id, reg::RegFlags, b)) return false;
-    StoreFlagsByte(app, id, b);
+    // An unanswered register ends the read: what was stored before it stays, the rest as it was.
+    std::optional<std::uint8_t> b = app.link.ReadRegister(id, reg::RegFlags);
+    if (!b) return false;
+    StoreFlagsByte(app, id, *b);
     app.state.SavedSource.at(At(id)) = rec.InputSource ? 1 : 0;
 
-    if (!ReadRegister(app, id, reg::RegMuteMask, b)) return false;
-    StoreMuteByte(app, id, b);
+    b = app.link.ReadRegister(id, reg::RegMuteMask);
+    if (!b) return false;
+    StoreMuteByte(app, id, *b);
 
     for (int i = 0; i < reg::kPasswordLength; ++i) {
-        if (!ReadRegister(app, id, reg::RegPassword + i, b)) return false;
-        rec.Pwd.at(At(i)) = b;
+        b = app.link.ReadRegister(id, reg::RegPassword + i);
+        if (!b) return false;
+        rec.Pwd.at(At(i)) = *b;
     }
     for (int p = 0; p < kPresetCount; ++p) {
-        if (!ReadRegister(app, id, reg::RegSlotMarker + p, b)) return false;
-        rec.PresetUsed.at(At(p)) = b;
+        b = app.link.ReadRegister(id, reg::RegSlotMarker + p);
+        if (!b) return false;
+        rec.PresetUsed.at(At(p)) = *b;
     }
     for (int p = 0; p < kPresetCount; ++p) {
         if (rec.PresetUsed.at(At(p)) == reg::SlotMarker) {

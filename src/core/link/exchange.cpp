@@ -26,16 +26,17 @@ DataBytes ProbeData(const DataBytes& d) { return DataBytes{d[0], d[1], d[2], d[3
 } // namespace
 
 void Link::OpenComPort(int commPort) {
+    commPort_ = commPort;
     if (io_.port.IsOpen()) io_.port.Close();
     const bool opened = commPort >= 1 && commPort <= kMaxDevId && io_.port.Open(commPort);
     s_.PortOpenOk = opened;
     s_.LinkOpen = opened;
 }
 
-bool Link::SetPortBuffers(int commPort, int bytes) {
+bool Link::SetPortBuffers(int bytes) {
     if (io_.port.IsOpen()) io_.port.Close();
     if (!io_.port.SetBufferSize(bytes)) return false;
-    return commPort >= 1 && commPort <= kMaxDevId && io_.port.Open(commPort);
+    return commPort_ >= 1 && commPort_ <= kMaxDevId && io_.port.Open(commPort_);
 }
 
 // Bytes of an earlier late or incomplete answer must not count towards this request's answer, so

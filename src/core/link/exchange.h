@@ -2,6 +2,9 @@
 // each routine writes a RequestFrame and polls for its answer with its own time-out.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "core/common/platform.h"
 #include "core/common/types.h"
 #include "core/link/device_list_state.h"
@@ -61,18 +64,22 @@ public:
     // Each wait for a reply runs one step of `step` (none: nothing runs).
     void SetAwaitStep(AwaitStep* step) { step_ = step; }
     LinkState& State() { return s_; }
-    SerialPort& Port() { return io_.port; }
 
-    // Opens InitCfg.CommPort (0 = none); outcome in PortOpenOk and LinkOpen.
+    // Opens InitCfg.CommPort (0 = none); outcome in PortOpenOk and LinkOpen. Every later reopen
+    // of the run opens this same port.
     void OpenComPort(int commPort);
     // Close, set the receive-buffer size and read length, open again (port number unchanged).
     // False on a port error.
-    bool SetPortBuffers(int commPort, int bytes);
+    bool SetPortBuffers(int bytes);
+    // The reconnection's reopen: the port closed if open, opened and closed once, then opened with
+    // 13-byte buffers. LinkOpen and PortOpenOk keep their values. False on a port error.
+    bool ReopenPort();
 
     // True: the failure was reported. False: an answer was taken, or nothing was awaited, or a guard
     // stopped it, or it failed silently; Answered() tells whether RxBuffer holds this request's answer.
     bool SendCommand(int id, std::uint8_t cmd, const DataBytes& d = {});
     // True when 432 bytes were received into RxBuffer; a device that stays silent ends the program.
+    // The port must have 432-byte buffers: ReadBlock switches them.
     bool ReadMemoryBlock(int id, std::uint8_t cmd, const DataBytes& d = {});
     // True when an answer arrived whose byte 4 is 0xC3. Only d1..d6 travel; d7 and d8 are sent as 0.
     bool ProbeDevice(int id, std::uint8_t cmd, const DataBytes& d = {});
@@ -80,10 +87,16 @@ public:
     // Ends the probe's wait: ProbeDevice calls it once kProbeTimeout has passed on the clock.
     void SerialTimer_Timer() { s_.TimedOut = true; }
 
-    // A request's final failure met outside the waits of SendCommand, such as a port that does not
-    // open again around a block read: reported exactly as SendCommand reports its own, while
-    // ShowCommErrors is set. True when it was reported.
-    bool FinalFailure(int id);
+    // Register `address` of device `id` (CmdReadRegister): its value, or nothing when the request
+    // went unanswered, reported or silent (RxBuffer then holds no value of this register).
+    std::optional<std::uint8_t> ReadRegister(int id, int address);
+    // Block `area` of device `id` (a preset slot 0..7, or kRunningSettings) into RxBuffer 0..431,
+    // with the port reopened at 432-byte buffers for the one read and at 13-byte buffers after it,
+    // whatever happened. True when the 432 bytes arrived. False when they did not (a guard, a port
+    // error of the read, the time-out that ended the program), or when the port did not open again
+    // before or after the read: the device is then out of reach, and that is reported at once as a
+    // request's final failure, with LinkState.PortFault set.
+    bool ReadBlock(int id, std::uint8_t area);
 
     bool Answered() const { return s_.Answered; }
     // False while a guard keeps every request off the wire (demo mode, the link closed, a fill
@@ -96,10 +109,14 @@ private:
     Wait AwaitBytes(int wanted, double timeout);
     bool TakeAnswer(int bytes);
     void ReportFinalFailure(int id);
+    // A request's final failure: reported (message, device dropped) while ShowCommErrors is set.
+    // True when it was reported.
+    bool FinalFailure(int id);
 
     LinkState& s_;
     DeviceListState& devices_;
     LinkServices io_;
+    int commPort_ = 0;  // the COM port of OpenComPort
     LinkFailureSink* sink_ = nullptr;
     AwaitStep* step_ = nullptr;
 };

@@ -1,9 +1,10 @@
 #include "core/presets/preset_read.h"
 
+#include <cstdint>
+#include <optional>
 #include <span>
 
 #include "core/common/index.h"
-#include "core/link/block_read.h"
 #include "core/link/protocol.h"
 #include "core/params/dev_flags.h"
 #include "core/startup/app.h"
@@ -26,17 +27,15 @@ bool ReadPresetFromDevice(App& app, DevSlot dev, PresetSlot slot) {
     LinkState& link = app.state.link;
     if (link.DemoMode) return true;
 
-    // Without an answer RxBuffer holds no value of the register.
-    if (app.link.SendCommand(dev, CmdReadRegister, ReadRegisterData(reg::RegMuteMask))) return false;
-    if (!app.link.Answered()) return false;
-    const MuteMask mask = link.RxBuffer[frame::kRegisterValue];
+    const std::optional<MuteMask> mask = app.link.ReadRegister(dev, reg::RegMuteMask);
+    if (!mask) return false;
 
     // A block that did not arrive leaves the image, and the mutes read with it, as they were.
-    if (!ReadBlock(app, dev, static_cast<std::uint8_t>(slot))) return false;
+    if (!app.link.ReadBlock(dev, static_cast<std::uint8_t>(slot))) return false;
 
     DevImage& image = app.state.params.DevImage.at(At(dev));
-    image.RegMirror(reg::RegMuteMask) = mask;
-    app.state.params.DevRec.at(At(dev)).Mute = SplitMuteMask(mask);
+    image.RegMirror(reg::RegMuteMask) = *mask;
+    app.state.params.DevRec.at(At(dev)).Mute = SplitMuteMask(*mask);
     image.SetDeviceMemory(std::span<const std::uint8_t>(link.RxBuffer.data(), kBlockSize));
     return true;
 }

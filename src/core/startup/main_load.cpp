@@ -24,7 +24,7 @@ bool AcceptDemoMode(App& app) {
 // Reopens the opened port for 13-byte replies. A port that does not open again is no port.
 bool ReopenForFrames(App& app) {
     LinkState& link = app.state.link;
-    if (link.PortOpenOk && !app.link.SetPortBuffers(app.state.select.InitCfg.CommPort, kFrameSize))
+    if (link.PortOpenOk && !app.link.SetPortBuffers(kFrameSize))
         link.PortOpenOk = false;
     return link.PortOpenOk;
 }
