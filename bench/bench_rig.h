@@ -50,7 +50,6 @@ public:
 class NoPump final : public MessagePump {
 public:
     void PumpWithoutUserInput() override {}
-    void PaintPending() override {}
 };
 
 // The program on that platform with its main window's MDI area at the main window's size.

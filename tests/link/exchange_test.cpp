@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/link/exchange.h"
+#include "support/fake_await_hook.h"
 #include "support/fake_platform.h"
 
 namespace orvix {
@@ -235,14 +236,15 @@ protected:
 };
 
 TEST_F(BlockReadTest, BlockArrivesWholeInRxBuffer) {
-    state.PaintWhileAwaiting = true;
-    int paintsAwaitingTheBlock = 0;
-    pump.onPaintPending = [&] {
-        if (!link.Answered() && port.Writes().size() == 1) ++paintsAwaitingTheBlock;
+    test::FakeAwaitHook hook;
+    const AwaitHookScope inWaits(link, &hook);
+    int runsAwaitingTheBlock = 0;
+    hook.onRun = [&] {
+        if (!link.Answered() && port.Writes().size() == 1) ++runsAwaitingTheBlock;
     };
     ASSERT_TRUE(ReadRunning());
-    EXPECT_EQ(paintsAwaitingTheBlock, 1);
-    EXPECT_EQ(pump.paintCalls, 1);
+    EXPECT_EQ(runsAwaitingTheBlock, 1);
+    EXPECT_EQ(hook.runs, 1);
     EXPECT_TRUE(link.Answered());
     EXPECT_TRUE(std::equal(bus.Find(5)->running.begin(), bus.Find(5)->running.end(), state.RxBuffer.begin()));
     const Bytes wire{0xF0, 0xC3, 0x05, 0x0B, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0xF7};
@@ -311,21 +313,24 @@ TEST_F(ExchangeTest, ProbeLetsTimersRunButNoNestedExchange) {
     EXPECT_FALSE(state.ExchangeInProgress);
 }
 
-// When a sequence asks for it, the waiting paints run while a request waits for its reply: after
-// each write and the port's first look (so that the request leaves before the paint holds the
-// processor), before the reply is taken, with no other message and no nested request; a request
-// awaiting no reply paints nothing. Unasked, no exchange paints.
-TEST_F(ExchangeTest, WaitingPaintsRunAfterEachWriteAndBeforeTheReply) {
+// While a scope registers it, the hook runs once in each wait for a reply: after each write and
+// the port's first look (so that the request leaves before the hook holds the processor), before
+// the reply is taken, with no other message and no nested request. A request awaiting no reply
+// runs nothing, nor does the probe, whose wait lets timers run instead; outside the scope no wait
+// runs anything.
+TEST_F(ExchangeTest, WaitHookRunsAfterEachWriteAndBeforeTheReply) {
+    test::FakeAwaitHook hook;
+    { const AwaitHookScope gone(link, &hook); }
     link.SendCommand(5, CmdGain, {2});
     devices.DevChecked[7] = true;
     link.CheckDevice(7, CmdProbe);
-    EXPECT_EQ(pump.paintCalls, 0);
+    EXPECT_EQ(hook.runs, 0);
 
-    state.PaintWhileAwaiting = true;
+    const AwaitHookScope inWaits(link, &hook);
     struct Case {
         const char* what;
         std::function<void()> run;
-        std::vector<std::size_t> writesAtPaints;
+        std::vector<std::size_t> writesAtRuns;
     };
     const Case cases[] = {
         {"answered", [&] { link.SendCommand(5, CmdGain, {2}); }, {1}},
@@ -337,23 +342,47 @@ TEST_F(ExchangeTest, WaitingPaintsRunAfterEachWriteAndBeforeTheReply) {
         SCOPED_TRACE(c.what);
         TakeWrites();
         const std::size_t before = port.Writes().size();
-        std::vector<std::size_t> writesAtPaints;
+        std::vector<std::size_t> writesAtRuns;
         int nestedWrites = 0;
-        pump.onPaintPending = [&] {
+        hook.onRun = [&] {
             EXPECT_TRUE(state.ExchangeInProgress);
             EXPECT_FALSE(link.Answered());
             EXPECT_GT(clock.Now(), state.TxStart);  // the port's short wait has passed
-            writesAtPaints.push_back(port.Writes().size() - before);
+            writesAtRuns.push_back(port.Writes().size() - before);
             const std::size_t writes = port.Writes().size();
             link.SendCommand(7, CmdReadMeters);
             nestedWrites += static_cast<int>(port.Writes().size() - writes);
         };
         c.run();
-        EXPECT_EQ(writesAtPaints, c.writesAtPaints);
+        EXPECT_EQ(writesAtRuns, c.writesAtRuns);
         EXPECT_EQ(nestedWrites, 0);
         EXPECT_EQ(pump.calls, 0);  // no timer, no other message
-        pump.onPaintPending = nullptr;
+        hook.onRun = nullptr;
     }
+
+    const int runs = hook.runs;
+    EXPECT_FALSE(link.ProbeDevice(9, CmdProbe));
+    EXPECT_TRUE(link.ProbeDevice(5, CmdProbe));
+    EXPECT_EQ(hook.runs, runs);
+}
+
+// The waits run the hook of the innermost scope; when it ends, the one it replaced runs again.
+TEST_F(ExchangeTest, InnerHookScopeGivesTheWaitsBackToTheOuterOne) {
+    test::FakeAwaitHook outer, inner;
+    {
+        const AwaitHookScope outerScope(link, &outer);
+        link.SendCommand(5, CmdGain, {2});
+        {
+            const AwaitHookScope innerScope(link, &inner);
+            link.SendCommand(5, CmdGain, {2});
+            { const AwaitHookScope none(link, nullptr); link.SendCommand(5, CmdGain, {2}); }
+            link.SendCommand(5, CmdGain, {2});
+        }
+        link.SendCommand(5, CmdGain, {2});
+    }
+    link.SendCommand(5, CmdGain, {2});
+    EXPECT_EQ(outer.runs, 2);
+    EXPECT_EQ(inner.runs, 2);
 }
 
 TEST_F(ExchangeTest, CheckDeviceNeedsItsCheckFlag) {

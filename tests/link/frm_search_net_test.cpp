@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "link/link_rig.h"
+#include "support/fake_await_hook.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/control_windows.h"
 
@@ -664,39 +665,148 @@ TEST_F(FrmSearchNetTest, FailedSetupReadLeavesNoBuiltWindowAndAFreeSlot) {
     EXPECT_EQ(HostedWindows(area).size(), 1u);
 }
 
+// ---- The opening as one procedure of the device list, on a host that records ----
+
+// The list window as the opening writes it.
+struct RecordingWindow : DeviceListWindow {
+    void SetRowText(int row, const std::string& text) override { rows.emplace_back(row, text); }
+    void HideLoadingLabel() override { loading = false; }
+    void ReturnFocus() override {}
+    void RepaintGrid() override {}
+    void ShowLoadingLabel() override { loading = true; }
+    void SetBusyPointer(bool on) override { busy = on; }
+    std::vector<std::pair<int, std::string>> rows;
+    bool loading = false;
+    bool busy = false;
+};
+
+// Control windows that record what the opening asks of them; the build is a hook that counts
+// its runs and the request each one waits for.
+struct RecordingHost : ControlWindowHost {
+    explicit RecordingHost(const test::LinkRig& r) : rig(r) {}
+    AwaitHook* BuildDuringReads(WindowIndex w) override {
+        calls.push_back("build " + std::to_string(w));
+        build.onRun = [this] { framesAtRuns.push_back(rig.Frames().size()); };
+        return &build;
+    }
+    void DropBuild() override { calls.push_back("drop"); }
+    bool ShowReserved(WindowIndex w) override {
+        calls.push_back("show " + std::to_string(w));
+        return shows;
+    }
+    void CloseWindowOfDevice(DevSlot id) override { closed.push_back(id); }
+
+    const test::LinkRig& rig;
+    test::FakeAwaitHook build;
+    bool shows = true;
+    std::vector<std::string> calls;
+    std::vector<std::size_t> framesAtRuns;  // requests on the line when the build ran
+    std::vector<int> closed;
+};
+
+class DeviceOpeningTest : public ::testing::Test {
+protected:
+    DeviceOpeningTest() {
+        rig.bus.AddDevice(5);
+        rig.bus.AddDevice(7);
+        DeviceListState& dev = rig.app.state.devices;
+        dev.LastFound = 1;
+        dev.FoundId[0] = 7;
+        dev.FoundId[1] = 5;
+        list.Load();
+        rig.app.link.SetFailureSink(&list);
+    }
+
+    test::LinkRig rig;
+    RecordingWindow window;
+    RecordingHost host{rig};
+    DeviceList list{rig.app, window, [](int) {}, &host};
+};
+
+// One call runs the whole opening: the presence check, the slot, the setup reads with the host's
+// build in each of their waits (and in no other), the window shown; a window the host cannot show,
+// or a setup read that fails, drops the build and gives the slot back.
+TEST_F(DeviceOpeningTest, OneCallChecksReadsWhileBuildingAndShows) {
+    struct Case {
+        const char* what;
+        bool shows;
+        bool readsFail;
+        std::vector<std::string> calls;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"shown", true, false, {"build 0", "show 0"}, true},
+        {"not shown", false, false, {"build 0", "show 0", "drop"}, false},
+        {"reads fail", true, true, {"build 0", "drop"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::LinkRig& r = rig;
+        WindowTable& t = r.app.state.windows;
+        t = WindowTable{};
+        list.Load();
+        r.app.state.devices.DevChecked[5] = false;
+        r.app.state.devices.DevOffline[5] = false;
+        r.bus.DropNextAnswers(0);
+        host.calls.clear();
+        host.framesAtRuns.clear();
+        host.shows = c.shows;
+        const std::size_t start = r.Frames().size();
+        r.hooked.beforeWrite = [&](int) {
+            if (c.readsFail && r.Frames().size() == start + 4) r.bus.DropNextAnswers(1000);
+        };
+
+        EXPECT_EQ(list.OpenDevice(1), c.opened);
+
+        EXPECT_EQ(host.calls, c.calls);
+        ASSERT_GE(r.Frames().size(), start + 2);
+        EXPECT_EQ(r.Frames().at(start), Probe(5));  // the presence check, which builds nothing
+        std::vector<std::size_t> expectedRuns;
+        for (std::size_t n = start + 2; n <= r.Frames().size(); ++n) expectedRuns.push_back(n);
+        if (c.readsFail) {
+            ASSERT_FALSE(host.framesAtRuns.empty());
+            EXPECT_EQ(host.framesAtRuns.front(), start + 2);
+        } else {
+            EXPECT_EQ(host.framesAtRuns, expectedRuns);  // one run per setup request
+        }
+        EXPECT_EQ(t.WinTab[0].InUse, c.opened);
+        EXPECT_EQ(t.OpenWindows, c.opened ? 0 : -1);
+        EXPECT_FALSE(window.busy);
+        EXPECT_EQ(window.loading, c.opened);  // a shown window's load hides the label
+        r.hooked.beforeWrite = nullptr;
+
+        // Whatever follows the opening builds nothing.
+        const std::size_t runs = host.framesAtRuns.size();
+        r.bus.DropNextAnswers(0);
+        r.app.link.SendCommand(7, CmdReadRegister, ReadRegisterData(reg::RegFlags));
+        EXPECT_EQ(host.framesAtRuns.size(), runs);
+    }
+}
+
+// A refused opening asks nothing of the host.
+TEST_F(DeviceOpeningTest, RefusedOpeningLeavesTheHostAlone) {
+    rig.app.state.devices.DevChecked[5] = true;
+    rig.app.state.windows.WinTab[3] = WinTabEntry{true, 5, 3};
+    rig.app.state.windows.OpenWindows = 0;
+    EXPECT_FALSE(list.OpenDevice(1));
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_FALSE(window.loading);
+    EXPECT_FALSE(window.busy);
+}
+
 // A reported failure while an opening holds a reserved slot must not close anything for that
 // slot: the opening gives the slot back itself.
-TEST(DeviceListSinkTest, ReservedSlotIsNotClosedByAReportedFailure) {
-    struct Window : DeviceListWindow {
-        void SetRowText(int row, const std::string& text) override { rows.emplace_back(row, text); }
-        void HideLoadingLabel() override {}
-        void ReturnFocus() override {}
-        void RepaintGrid() override {}
-        void ShowLoadingLabel() override {}
-        void SetBusyPointer(bool) override {}
-        std::vector<std::pair<int, std::string>> rows;
-    };
-    test::LinkRig rig;
-    rig.bus.AddDevice(5);
-    rig.bus.AddDevice(7);
-    Window window;
-    std::vector<int> closed;
-    DeviceList list(rig.app, window, [](int) {}, [&](DevSlot id) { closed.push_back(id); });
+TEST_F(DeviceOpeningTest, ReservedSlotIsNotClosedByAReportedFailure) {
     DeviceListState& dev = rig.app.state.devices;
-    dev.LastFound = 1;
-    dev.FoundId[0] = 7;
-    dev.FoundId[1] = 5;
     dev.DevChecked[5] = true;
-    list.Load();
-    rig.app.link.SetFailureSink(&list);
     rig.app.state.link.ShowCommErrors = true;
 
     // The window of device 7 is loaded in slot 0; device 5's setup read fails.
     rig.app.state.windows.WinTab[0] = WinTabEntry{true, 7, 0};
     rig.app.state.windows.OpenWindows = 0;
     rig.hooked.beforeWrite = [&](int) { rig.bus.DropNextAnswers(1000); };
-    EXPECT_FALSE(list.PrepareWindow(1).has_value());
-    EXPECT_TRUE(closed.empty());
+    EXPECT_FALSE(list.OpenDevice(1));
+    EXPECT_TRUE(host.closed.empty());
     EXPECT_FALSE(rig.app.state.windows.WinTab[1].InUse);
     EXPECT_TRUE(rig.app.state.windows.WinTab[0].InUse);
     EXPECT_EQ(rig.app.state.windows.OpenWindows, 0);
@@ -704,7 +814,7 @@ TEST(DeviceListSinkTest, ReservedSlotIsNotClosedByAReportedFailure) {
 
     // A failure of the loaded window's device still closes it.
     rig.app.link.SendCommand(7, CmdReadRegister, ReadRegisterData(reg::RegFlags));
-    EXPECT_EQ(closed, std::vector<int>{7});
+    EXPECT_EQ(host.closed, std::vector<int>{7});
 }
 
 // ---- The list's refusal to close ----

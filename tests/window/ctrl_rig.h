@@ -47,7 +47,6 @@ class CtrlRig : public ::testing::Test, protected FakePlatform {
 protected:
     CtrlRig() {
         list.windows = &controls;
-        pump.onPaintPending = SendPendingPaints;  // the widgets paint as in the program
         area.resize(1000, 800);
         area.show();
         for (int id = 0; id <= kMaxDevId; ++id) {

@@ -60,13 +60,12 @@ public:
     virtual bool Ended() const = 0;
 };
 
-// Lets pending window messages and timers run, but no user input.
+// Lets pending window messages and timers run, but no user input: the wait of a probe, whose
+// time-out is a timer tick.
 class MessagePump {
 public:
     virtual ~MessagePump() = default;
     virtual void PumpWithoutUserInput() = 0;
-    // Runs the paints that are waiting and nothing else: no input, no timer, no other message.
-    virtual void PaintPending() = 0;
 };
 
 } // namespace orvix

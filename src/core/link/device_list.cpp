@@ -22,11 +22,8 @@ std::string RowText(const std::string& name, DevSlot id) { return name + "  ID:"
 
 std::string UnconnectedRowText(DevSlot id) { return RowText(kUnconnectedName, id); }
 
-DeviceList::DeviceList(App& app, DeviceListWindow& window, Pause pause, CloseWindow closeWindow)
-    : app_(app),
-      window_(window),
-      pause_(pause ? std::move(pause) : Pause(SleepThread)),
-      closeWindow_(std::move(closeWindow)) {}
+DeviceList::DeviceList(App& app, DeviceListWindow& window, Pause pause, ControlWindowHost* windows)
+    : app_(app), window_(window), pause_(pause ? std::move(pause) : Pause(SleepThread)), host_(windows) {}
 
 void DeviceList::Load() {
     app_.state.windows.OpenWindows = -1;
@@ -89,13 +86,16 @@ DeviceList::RowResult DeviceList::ReadRow(int row, DevSlot id) {
     return result;
 }
 
-std::optional<WindowIndex> DeviceList::PrepareWindow(int row) {
-    const std::optional<WindowIndex> slot = Open(row);
-    if (!slot) {
-        window_.HideLoadingLabel();
-        window_.SetBusyPointer(false);
+bool DeviceList::OpenDevice(int row) {
+    const std::optional<WindowIndex> w = Open(row);
+    if (w) {
+        if (host_ && host_->ShowReserved(*w)) return true;  // its load hides the loading label
+        if (host_) host_->DropBuild();
+        Release(*w);
     }
-    return slot;
+    window_.HideLoadingLabel();
+    window_.SetBusyPointer(false);
+    return false;
 }
 
 std::optional<WindowIndex> DeviceList::Open(int row) {
@@ -115,13 +115,17 @@ std::optional<WindowIndex> DeviceList::Open(int row) {
     window_.ShowLoadingLabel();
     reserved_ = *w;
     const int reportedBefore = reportedFailures_;
-    window_.BuildWindowDuringReads(*w);
-    const bool read = ReadDeviceSetup(app_, id);
+    bool read = false;
+    {
+        // The window is built while the wire carries the reads, instead of after the last reply.
+        const AwaitHookScope building(app_.link, host_ ? host_->BuildDuringReads(*w) : nullptr);
+        read = ReadDeviceSetup(app_, id);
+    }
     reserved_ = -1;
     window_.SetBusyPointer(false);
     if (read) return w;
 
-    window_.DropWindowBuild();
+    if (host_) host_->DropBuild();
     Release(*w);
     MarkUnconnected(id);
     if (reportedFailures_ == reportedBefore) ShowMessage(kUnconnectedText, kCommFailureTitle);
@@ -210,13 +214,6 @@ void DeviceList::Release(WindowIndex w) {
     t.OpenWindows -= 1;
 }
 
-void DeviceList::WindowShown(WindowIndex w, bool shown) {
-    if (shown) return;
-    Release(w);
-    window_.HideLoadingLabel();
-    window_.SetBusyPointer(false);
-}
-
 void DeviceList::MarkUnconnected(DevSlot id) {
     const DeviceListState& dev = app_.state.devices;
     const int row = dev.GridRow.at(At(id));
@@ -235,7 +232,7 @@ void DeviceList::ShowDeviceUnconnected(DevSlot id) {
 void DeviceList::CloseWindowOfDevice(DevSlot id) {
     const WindowTable& t = app_.state.windows;
     if (WindowTable::IsSlot(reserved_) && t.WinTab.at(At(reserved_)).DevSlot == id) return;
-    if (closeWindow_) closeWindow_(id);
+    if (host_) host_->CloseWindowOfDevice(id);
 }
 
 void DeviceList::ShowMessage(const char* text, const std::string& title) {

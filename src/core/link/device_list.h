@@ -1,12 +1,13 @@
 // The device list's procedures: the name pass that reads each listed device's name and parameter
-// image, and the opening of a device up to the slot its control window will take. The list window
-// (FrmSearchNet) owns one DeviceList and shows what it writes.
+// image, and the whole opening of a device's control window. The list window (FrmSearchNet) owns
+// one DeviceList, shows what it writes and hands it the double click.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "core/link/control_window_host.h"
 #include "core/link/exchange.h"
 #include "core/window/device_list_view.h"
 
@@ -40,22 +41,18 @@ public:
     virtual void ShowLoadingLabel() = 0;
     // The arrow-and-hourglass pointer on the list, or the default one.
     virtual void SetBusyPointer(bool busy) = 0;
-    // The opening has reserved slot `w` and reads the device's setup next: the slot's window may
-    // be built during the reads' waits. Nothing is built by default.
-    virtual void BuildWindowDuringReads(WindowIndex /*w*/) {}
-    // The setup read failed: whatever was built for the slot is thrown away.
-    virtual void DropWindowBuild() {}
 };
 
 // Also the link's failure sink: a reported failure writes the device's row here and closes the
-// device's loaded control window through `closeWindow`.
+// device's loaded control window through the host.
 class DeviceList final : public LinkFailureSink {
 public:
     using Pause = std::function<void(int milliseconds)>;
-    using CloseWindow = std::function<void(DevSlot)>;
 
-    // An empty `pause` sleeps the thread.
-    DeviceList(App& app, DeviceListWindow& window, Pause pause, CloseWindow closeWindow);
+    // An empty `pause` sleeps the thread. Without a host (`windows` null) an opening stops at
+    // its reserved slot and releases it.
+    DeviceList(App& app, DeviceListWindow& window, Pause pause, ControlWindowHost* windows);
+    void SetHost(ControlWindowHost* windows) { host_ = windows; }
 
     // The list's load: no control window counted yet, and every listed device knows its row, so
     // that a failure before the first name pass writes the right row.
@@ -66,13 +63,12 @@ public:
     // ended during it.
     bool NamePass(int rows);
 
-    // The opening of the device of `row` up to a reserved slot whose device setup has been read:
-    // reconnection of a dropped device, the presence check before its first window, the window
-    // limit and the one-window-per-device rule. Returns the slot to show, or nothing (refused or
-    // failed, the list back to its idle look and the window table as it was).
-    std::optional<WindowIndex> PrepareWindow(int row);
-    // The window of the reserved slot `w` was shown, or could not be: then the slot is released.
-    void WindowShown(WindowIndex w, bool shown);
+    // The double click on `row`: reconnection of a dropped device, the presence check before its
+    // first window, the window limit and the one-window-per-device rule, a slot, the device's
+    // setup read while the host builds the slot's window, and the window shown. True when it was
+    // shown; otherwise (refused or failed) the list is back to its idle look and the window table
+    // as it was.
+    bool OpenDevice(int row);
 
     void ShowDeviceUnconnected(DevSlot id) override;
     void CloseWindowOfDevice(DevSlot id) override;
@@ -82,6 +78,8 @@ private:
 
     RowResult ReadRow(int row, DevSlot id);
     bool ReadName(DevSlot id, std::string& name);
+    // The opening up to a reserved slot whose setup has been read; nothing when it was refused
+    // or failed, and then no slot is held.
     std::optional<WindowIndex> Open(int row);
     bool Reconnect(int row, DevSlot id);
     bool CheckPresence(DevSlot id);
@@ -93,7 +91,7 @@ private:
     App& app_;
     DeviceListWindow& window_;
     Pause pause_;
-    CloseWindow closeWindow_;
+    ControlWindowHost* host_;
     // The slot an opening has reserved and not yet handed to a window, or -1.
     WindowIndex reserved_ = -1;
     // Failures the link has reported (each with its message); an opening compares it to know

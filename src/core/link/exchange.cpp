@@ -56,14 +56,10 @@ Link::Wait Link::AwaitBytes(int wanted, double timeout) {
         const int waiting = io_.port.BytesWaiting(wanted);
         if (waiting < 0) return Wait::PortError;
         // The request is on its way once the port has been looked at (the look lets the system
-        // pass the written bytes on before any work here holds the processor). What the caller
-        // left to be painted is painted now, under the reply's line time, and still before the
-        // reply is taken. Only paints run; ExchangeInProgress keeps anything they might start
-        // from sending.
-        if (firstLook) {
-            if (s_.PaintWhileAwaiting) io_.pump.PaintPending();
-            if (step_) step_->RunStep();
-        }
+        // pass the written bytes on before any work here holds the processor). The hook runs
+        // now, under the reply's line time, and still before the reply is taken;
+        // ExchangeInProgress keeps anything it might start from sending.
+        if (firstLook && hook_) hook_->RunInWait();
         if (waiting >= wanted) return Wait::Answer;
     }
 }

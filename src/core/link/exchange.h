@@ -34,13 +34,14 @@ public:
     virtual void CloseWindowOfDevice(DevSlot id) = 0;
 };
 
-// Work that fills the waits for replies: one short step in each wait, well under a reply's line
-// time, so that the reply is taken as soon as it would be without it. A step sends nothing and
-// runs no user input.
-class AwaitStep {
+// What runs inside a wait for a reply: once per wait, at the port's first look (the request is
+// on its way then), before the reply is taken. It must stay well under a reply's line time, so
+// that the reply is taken as soon as it would be without it; it sends nothing and runs no user
+// input. Registered for a stretch of requests by an AwaitHookScope.
+class AwaitHook {
 public:
-    virtual ~AwaitStep() = default;
-    virtual void RunStep() = 0;
+    virtual ~AwaitHook() = default;
+    virtual void RunInWait() = 0;
 };
 
 struct LinkServices {
@@ -61,8 +62,6 @@ public:
         : s_(state), devices_(devices), io_(services) {}
 
     void SetFailureSink(LinkFailureSink* sink) { sink_ = sink; }
-    // Each wait for a reply runs one step of `step` (none: nothing runs).
-    void SetAwaitStep(AwaitStep* step) { step_ = step; }
     LinkState& State() { return s_; }
 
     // Opens InitCfg.CommPort (0 = none); outcome in PortOpenOk and LinkOpen. Every later reopen
@@ -118,7 +117,22 @@ private:
     LinkServices io_;
     int commPort_ = 0;  // the COM port of OpenComPort
     LinkFailureSink* sink_ = nullptr;
-    AwaitStep* step_ = nullptr;
+    friend class AwaitHookScope;
+    AwaitHook* hook_ = nullptr;  // what the waits run, set only by an AwaitHookScope
+};
+
+// Every wait of the link runs `hook` while the scope lives (none: nothing runs); the hook it
+// replaced comes back after it.
+class AwaitHookScope {
+public:
+    AwaitHookScope(Link& link, AwaitHook* hook) : link_(link), outer_(link.hook_) { link_.hook_ = hook; }
+    ~AwaitHookScope() { link_.hook_ = outer_; }
+    AwaitHookScope(const AwaitHookScope&) = delete;
+    AwaitHookScope& operator=(const AwaitHookScope&) = delete;
+
+private:
+    Link& link_;
+    AwaitHook* outer_;
 };
 
 // Writes the whole number nearest to x (a half to even) as four bytes, most significant first,

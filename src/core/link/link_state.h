@@ -27,10 +27,6 @@ struct LinkState {
     bool Answered = false;
     // The last exchange routine stopped on an error of the port component.
     bool PortFault = false;
-    // A long sequence left its progress to be painted: each wait for a reply first runs the waiting
-    // paints, so that they cost no time beyond the line's. Off otherwise: a window's fill would
-    // paint its tabs and graphs again at every request instead of once after it.
-    bool PaintWhileAwaiting = false;
 
     double TxStart = 0;    // clock seconds when the request now waited for was written
     double TxElapsed = 0;  // seconds of the current wait

@@ -1,7 +1,6 @@
 #include "ui/common/qt_message_pump.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QEventLoop>
 
 namespace orvix {
@@ -9,7 +8,5 @@ namespace orvix {
 void QtMessagePump::PumpWithoutUserInput() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
-
-void SendPendingPaints() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
 
 } // namespace orvix

@@ -12,7 +12,6 @@
 #include <QTableWidgetItem>
 #include <QTimer>
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "core/common/code_page.h"
@@ -51,9 +50,7 @@ FrmSearchNet::FrmSearchNet(App& app, ControlWindows* windows, DeviceList::Pause 
       Timer1(new QTimer(this)),
       app_(app),
       windows_(windows),
-      list_(app, *this, std::move(pause), [this](DevSlot id) {
-          if (windows_) windows_->CloseWindowOfDevice(id);
-      }) {
+      list_(app, *this, std::move(pause), windows) {
     UseWindowFont(*this);
     setWindowTitle(QStringLiteral(" List ID"));
     setFixedSize(Px(2145), Px(8745));
@@ -70,7 +67,10 @@ FrmSearchNet::FrmSearchNet(App& app, ControlWindows* windows, DeviceList::Pause 
     connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { MSFlexGrid1_DblClick(); });
 
     connect(Timer1, &QTimer::timeout, this, &FrmSearchNet::Timer1_Timer);
-    if (windows_) windows_->SetDeviceList(this);
+    if (windows_) {
+        windows_->SetDeviceList(this);
+        connect(windows, &QObject::destroyed, this, [this] { list_.SetHost(nullptr); });
+    }
 }
 
 FrmSearchNet::~FrmSearchNet() {
@@ -106,13 +106,7 @@ void FrmSearchNet::MSFlexGrid1_DblClick() {
     OpenDevice(row);
 }
 
-void FrmSearchNet::OpenDevice(int& row) {
-    const std::optional<WindowIndex> slot = list_.PrepareWindow(row);
-    if (!slot) return;
-    const bool shown = windows_ && windows_->ShowWindow(*slot) != nullptr;
-    if (!shown) DropWindowBuild();
-    list_.WindowShown(*slot, shown);
-}
+void FrmSearchNet::OpenDevice(int& row) { list_.OpenDevice(row); }
 
 QWidget* FrmSearchNet::Frame() {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return sub;
@@ -161,15 +155,6 @@ void FrmSearchNet::SetBusyPointer(bool busy) {
         setCursor(Qt::BusyCursor);
     else
         unsetCursor();
-}
-
-// The window is built while the wire carries the setup reads, instead of after the last reply.
-void FrmSearchNet::BuildWindowDuringReads(WindowIndex w) {
-    if (windows_) windows_->BuildDuringReads(w);
-}
-
-void FrmSearchNet::DropWindowBuild() {
-    if (windows_) windows_->DropBuild();
 }
 
 void FrmSearchNet::ReturnFocus() {

@@ -25,8 +25,8 @@ class FrmSearchNet : public QWidget, public DeviceListWindow {
     Q_OBJECT
 
 public:
-    // `windows` shows the control windows (none: an opening stops at its reserved slot and
-    // releases it). An empty `pause` sleeps the thread between devices.
+    // `windows` hosts the control windows the list opens (none: an opening stops at its reserved
+    // slot and releases it). An empty `pause` sleeps the thread between devices.
     FrmSearchNet(App& app, ControlWindows* windows, DeviceList::Pause pause = {}, QWidget* parent = nullptr);
     ~FrmSearchNet() override;
 
@@ -43,8 +43,6 @@ public:
     void RepaintGrid() override;
     void ShowLoadingLabel() override;
     void SetBusyPointer(bool busy) override;
-    void BuildWindowDuringReads(WindowIndex w) override;
-    void DropWindowBuild() override;
 
     QLabel* Label3;  // the column heading, index 7 of its control array
     QTableWidget* MSFlexGrid1;

@@ -11,6 +11,7 @@
 
 #include "core/common/code_page.h"
 #include "core/common/platform.h"
+#include "ui/common/wait_paints.h"
 #include "ui/presets/busy_pointer.h"
 #include "ui/presets/preset_dialogs.h"
 #include "core/presets/preset_store.h"
@@ -136,10 +137,12 @@ void FrmStore::StorePreset(int pos, const std::string& name) {
     ProgressBar1->setValue(0);
     ProgressBar1->show();
     ProgressBar1->update();  // seen while the first request waits
-    app_.state.link.PaintWhileAwaiting = true;
-    const bool stored = StorePresetInDevice(app_, dev, pos, name, [this] { AdvanceProgress(*ProgressBar1); });
-    app_.state.link.PaintWhileAwaiting = false;
-    app_.io.pump.PaintPending();  // the last step, which no request follows
+    bool stored = false;
+    {
+        const PaintsInWaits paints(app_.link);
+        stored = StorePresetInDevice(app_, dev, pos, name, [this] { AdvanceProgress(*ProgressBar1); });
+    }
+    SendPendingPaints();  // the last step, which no request follows
     // A failed request has closed the control window: its caption is no more to be written.
     if (!stored || frm_.IsClosed()) return;
     ShowPresetCaption(app_, frm_, dev, pos);

@@ -21,7 +21,6 @@ ControlWindows::ControlWindows(App& app, QMdiArea* area, DeviceListView* list, Q
 }
 
 ControlWindows::~ControlWindows() {
-    app_.link.SetAwaitStep(nullptr);
     if (built_) delete built_->Frame();
 }
 
@@ -64,21 +63,21 @@ FrmCtrl* ControlWindows::ShowWindow(int w) {
     return frm;
 }
 
-void ControlWindows::BuildDuringReads(int w) {
+AwaitHook* ControlWindows::BuildDuringReads(WindowIndex w) {
     DropBuild();
-    if (!WindowTable::IsSlot(w)) return;
+    if (!WindowTable::IsSlot(w)) return nullptr;
     const FrmCtrl* frm = ctrlWin_[static_cast<std::size_t>(w)].data();
-    if (frm && !frm->IsClosed()) return;
+    if (frm && !frm->IsClosed()) return nullptr;
     built_ = new FrmCtrl(app_, *this, nextHandle_++, FrmCtrl::InSteps{});
     builtSlot_ = w;
     builtHosted_ = false;
-    app_.link.SetAwaitStep(this);
+    return this;
 }
 
 // The first step hosts the window while it is still bare, so that its controls take the frame's
 // font as they are made rather than all again when the built tree moves; it stays hidden until
 // it is shown.
-void ControlWindows::RunStep() {
+void ControlWindows::RunInWait() {
     if (!built_) return;
     if (!builtHosted_)
         HostBuild();
@@ -96,7 +95,6 @@ FrmCtrl* ControlWindows::TakeBuild(int w) {
         DropBuild();
         return nullptr;
     }
-    app_.link.SetAwaitStep(nullptr);
     if (!builtHosted_) HostBuild();
     FrmCtrl* frm = built_.data();
     built_.clear();
@@ -107,7 +105,6 @@ FrmCtrl* ControlWindows::TakeBuild(int w) {
 }
 
 void ControlWindows::DropBuild() {
-    app_.link.SetAwaitStep(nullptr);
     if (built_) built_->Frame()->deleteLater();
     built_.clear();
     builtSlot_ = -1;

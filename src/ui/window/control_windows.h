@@ -1,6 +1,7 @@
-// The control windows of the window table's slots: CtrlWin(w) for w = 0..10. The device list
-// reserves a slot in AppState::windows (WinTab InUse/DevSlot/WinIndex, NewWindowIndex, OpenWindows)
-// and then calls ShowWindow(w); the link's failure sink calls CloseWindowOfDevice(id).
+// The control windows of the window table's slots: CtrlWin(w) for w = 0..10. They are the device
+// list's host: its opening reserves a slot in AppState::windows (WinTab InUse/DevSlot/WinIndex,
+// NewWindowIndex, OpenWindows), has the slot's window built during the setup reads and then shown;
+// the link's failure sink has a dropped device's window closed.
 #pragma once
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <optional>
 
 #include "core/common/types.h"
+#include "core/link/control_window_host.h"
 #include "core/link/exchange.h"
 #include "ui/window/window_cascade_placer.h"
 
@@ -21,7 +23,7 @@ class App;
 class DeviceListView;
 class FrmCtrl;
 
-class ControlWindows : public QObject, private AwaitStep {
+class ControlWindows : public QObject, public ControlWindowHost, private AwaitHook {
     Q_OBJECT
 public:
     // `area` hosts the windows as MDI children; `list` may be set later (SetDeviceList).
@@ -38,18 +40,19 @@ public:
     // new to its slot is placed as it first shows (WindowCascadePlacer).
     FrmCtrl* ShowWindow(int w);
 
-    // Builds the window slot w is to get in the waits of the link's exchanges: the first wait hosts
-    // it, hidden, in the area, and each later one builds one part of it (FrmCtrl::BuildStep). It
-    // stays outside the slot until ShowWindow(w) takes it and builds what is left. A slot that still
-    // has its window gets none.
-    void BuildDuringReads(int w);
-    // A window built beforehand and not taken is deleted with deleteLater(); the waits build nothing.
-    void DropBuild();
+    // Starts the window slot w is to get; the hook returned builds it in the waits it is
+    // registered for: the first wait hosts it, hidden, in the area, and each later one builds one
+    // part of it (FrmCtrl::BuildStep). It stays outside the slot until ShowWindow(w) takes it and
+    // builds what is left. A slot that still has its window gets none (nullptr).
+    AwaitHook* BuildDuringReads(WindowIndex w) override;
+    // A window built beforehand and not taken is deleted with deleteLater().
+    void DropBuild() override;
+    bool ShowReserved(WindowIndex w) override { return ShowWindow(w) != nullptr; }
 
     // The loaded window that shows device `id`, if any, runs its close path without the question
     // (the device is already marked DevOffline), frees its slot and is deleted with deleteLater().
     // Code still running for it finds CtrlWin(w) empty and the window marked closed.
-    void CloseWindowOfDevice(DevSlot id);
+    void CloseWindowOfDevice(DevSlot id) override;
 
     // CtrlWin(w): the window of slot w, nullptr when the slot has none or w is outside 0..10.
     FrmCtrl* CtrlWin(int w) const;
@@ -60,7 +63,7 @@ public:
     void Forget(FrmCtrl* frm);
 
 private:
-    void RunStep() override;
+    void RunInWait() override;
     // The window built for slot w, taken from the waits; nullptr if there is none.
     FrmCtrl* TakeBuild(int w);
     void HostBuild();
