@@ -131,19 +131,8 @@ protected:
         ASSERT_TRUE(frm);
     }
 
-    void FileFill() {
-        app.state.ctrl.FillFromFile = true;
-        ApplyPreset(app, *frm);
-        app.state.ctrl.FillFromFile = false;
-    }
-    void DeviceRead() {
-        AppState& s = app.state;
-        s.ctrl.NoRedraw = 1;
-        s.link.ApplyAllBusy = s.ctrl.FillFromFile = s.startup.FillFromRead = true;
-        ApplyPreset(app, *frm);
-        s.startup.FillFromRead = s.ctrl.FillFromFile = s.link.ApplyAllBusy = false;
-        s.ctrl.NoRedraw = 0;
-    }
+    void FileFill() { ApplyPreset(app, *frm, FillVariant::FileLoad); }
+    void DeviceRead() { ApplyPreset(app, *frm, FillVariant::DeviceRead); }
 
     DevImage& Image() { return app.state.params.DevImage[kDev]; }
     DevRec& Rec() { return app.state.params.DevRec[kDev]; }
@@ -471,15 +460,7 @@ TEST_F(ApplyAllTest, TheMutesComeFromTheLiveRegisterThePresetOrNeither) {
         image.RegMirror(reg::RegFlags) = bit2 | 8 | kMetres;
         bus.ClearLog();
 
-        switch (c.variant) {
-        case FillVariant::WindowLoad:
-            app.state.link.ApplyAllBusy = true;
-            ApplyPreset(app, *frm);
-            app.state.link.ApplyAllBusy = false;
-            break;
-        case FillVariant::DeviceRead: DeviceRead(); break;
-        case FillVariant::FileLoad: FileFill(); break;
-        }
+        ApplyPreset(app, *frm, c.variant);
 
         std::vector<bool> expected;
         for (int k = 0; k < kDoubled; ++k) expected.push_back(((c.mutes >> (k % 8)) & 1) != 0);
