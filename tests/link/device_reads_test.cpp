@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "link/link_rig.h"
 #include "core/params/dev_flags.h"
+#include "core/params/fill_scope.h"
 
 namespace orvix {
 namespace {
@@ -205,21 +207,19 @@ TEST_F(DeviceReadsTest, UnansweredRequestStopsTheReadAndKeepsTheRest) {
 }
 
 TEST_F(DeviceReadsTest, RequestTheLinkDoesNotSendStopsTheReadAtOnce) {
-    const std::vector<void (*)(LinkState&)> guards = {
-        [](LinkState& s) { s.ApplyAllBusy = true; },
-        [](LinkState& s) { s.LinkOpen = false; },
-    };
+    enum class Guard { Filling, LinkClosed };
     device.memory[reg::RegFlags] = 0xFF;
-    for (const auto& set : guards) {
+    for (const Guard guard : {Guard::Filling, Guard::LinkClosed}) {
         FillOld();
         rig.app.state.link.RxBuffer.fill(0x55);  // an old reply must not pass for this one
-        set(rig.app.state.link);
+        std::optional<FillScope> fill;
+        if (guard == Guard::Filling) fill.emplace(rig.app.state, apply::FillVariant::WindowLoad);
+        rig.app.state.link.LinkOpen = guard != Guard::LinkClosed;
         EXPECT_FALSE(ReadDeviceSetup(rig.app, kId));
         EXPECT_TRUE(rig.Frames().empty());
         EXPECT_TRUE(std::all_of(Image().Bytes.begin(), Image().Bytes.end(), [](auto b) { return b == 0xEE; }));
         EXPECT_FALSE(Rec().SystemLock);
         EXPECT_EQ(Rec().PresetUsed[0], 0x11);
-        rig.app.state.link.ApplyAllBusy = false;
         rig.app.state.link.LinkOpen = true;
     }
 }
@@ -336,11 +336,12 @@ TEST_F(DeviceReadsTest, ImageReadThatCannotHappenLeavesTheImage) {
         int id;
         bool portTouched;
         bool portFault;
+        bool filling = false;  // a window's fill is running
     };
     const Case cases[] = {
         {"demo", [](test::LinkRig& r) { r.app.state.link.DemoMode = true; }, kId, false, false},
         {"ID outside the bus", [](test::LinkRig&) {}, 33, false, false},
-        {"apply-all", [](test::LinkRig& r) { r.app.state.link.ApplyAllBusy = true; }, kId, true, false},
+        {"apply-all", [](test::LinkRig&) {}, kId, true, false, true},
         {"link closed", [](test::LinkRig& r) { r.app.state.link.LinkOpen = false; }, kId, true, false},
         {"write fails", [](test::LinkRig& r) { r.port.failNextWrite = true; }, kId, true, true},
         {"port will not open", [](test::LinkRig& r) { r.port.failOpen = true; }, kId, true, true},
@@ -352,6 +353,8 @@ TEST_F(DeviceReadsTest, ImageReadThatCannotHappenLeavesTheImage) {
         image.Bytes.fill(0xEE);
         fresh.app.state.link.RxBuffer.fill(0xAA);
         c.set(fresh);
+        std::optional<FillScope> fill;
+        if (c.filling) fill.emplace(fresh.app.state, apply::FillVariant::WindowLoad);
         const int opens = fresh.port.OpenCount();
 
         EXPECT_FALSE(ReadDeviceImage(fresh.app, c.id)) << c.name;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/link/exchange.h"
+#include "core/params/fill_scope.h"
+#include "core/startup/app_state.h"
 #include "support/fake_await_hook.h"
 #include "support/fake_platform.h"
 
@@ -39,8 +42,9 @@ protected:
         return w;
     }
 
-    LinkState state;
-    DeviceListState devices;
+    AppState program;
+    LinkState& state = program.link;
+    DeviceListState& devices = program.devices;
     Link link{state, devices, Services()};
     RecordingSink sink;
 
@@ -84,15 +88,18 @@ TEST_F(ExchangeTest, GuardsStopEveryRoutineBeforeTheWire) {
     struct Case {
         const char* name;
         void (*set)(LinkState&);
+        bool filling = false;  // a window's fill is running
     };
     const Case cases[] = {
         {"demo", [](LinkState& s) { s.DemoMode = true; }},
         {"link closed", [](LinkState& s) { s.LinkOpen = false; }},
-        {"apply-all", [](LinkState& s) { s.ApplyAllBusy = true; }},
+        {"apply-all", [](LinkState&) {}, true},
     };
     for (const Case& c : cases) {
         LinkState saved = state;
         c.set(state);
+        std::optional<FillScope> fill;
+        if (c.filling) fill.emplace(program, apply::FillVariant::WindowLoad);
         state.RxBuffer.fill(0xAA);
         devices.DevChecked[5] = true;
         EXPECT_FALSE(link.SendCommand(5, CmdGain)) << c.name;

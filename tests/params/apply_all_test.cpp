@@ -1,8 +1,10 @@
 // Filling a control window from its device's image: what every block's controls show, the image
 // bytes the fill stores back, the frames a preset file's fill sends (and that the other variants
-// send none), where the mutes come from, and a failed request that ends the fill.
+// send none), where the mutes come from, a failed request that ends the fill, and the fill flags
+// each kind of fill raises for the apply only.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "../window/ctrl_rig.h"
@@ -22,6 +25,7 @@
 #include "core/params/conversions.h"
 #include "core/params/dev_flags.h"
 #include "ui/window/click_label.h"
+#include "ui/window/graph_picture.h"
 #include "ui/window/up_down.h"
 
 namespace orvix {
@@ -131,19 +135,8 @@ protected:
         ASSERT_TRUE(frm);
     }
 
-    void FileFill() {
-        app.state.ctrl.FillFromFile = true;
-        ApplyPreset(app, *frm);
-        app.state.ctrl.FillFromFile = false;
-    }
-    void DeviceRead() {
-        AppState& s = app.state;
-        s.ctrl.NoRedraw = 1;
-        s.link.ApplyAllBusy = s.ctrl.FillFromFile = s.startup.FillFromRead = true;
-        ApplyPreset(app, *frm);
-        s.startup.FillFromRead = s.ctrl.FillFromFile = s.link.ApplyAllBusy = false;
-        s.ctrl.NoRedraw = 0;
-    }
+    void FileFill() { ApplyPreset(app, *frm, FillVariant::FileLoad); }
+    void DeviceRead() { ApplyPreset(app, *frm, FillVariant::DeviceRead); }
 
     DevImage& Image() { return app.state.params.DevImage[kDev]; }
     DevRec& Rec() { return app.state.params.DevRec[kDev]; }
@@ -471,15 +464,7 @@ TEST_F(ApplyAllTest, TheMutesComeFromTheLiveRegisterThePresetOrNeither) {
         image.RegMirror(reg::RegFlags) = bit2 | 8 | kMetres;
         bus.ClearLog();
 
-        switch (c.variant) {
-        case FillVariant::WindowLoad:
-            app.state.link.ApplyAllBusy = true;
-            ApplyPreset(app, *frm);
-            app.state.link.ApplyAllBusy = false;
-            break;
-        case FillVariant::DeviceRead: DeviceRead(); break;
-        case FillVariant::FileLoad: FileFill(); break;
-        }
+        ApplyPreset(app, *frm, c.variant);
 
         std::vector<bool> expected;
         for (int k = 0; k < kDoubled; ++k) expected.push_back(((c.mutes >> (k % 8)) & 1) != 0);
@@ -565,6 +550,81 @@ TEST_F(ApplyAllTest, AFailedOpeningBracketLeavesTheControlsAsTheyWere) {
     EXPECT_EQ(frm->Combo3[0]->currentIndex(), 0);
     EXPECT_EQ(frm->Text4[0]->text(), "20");
     EXPECT_FALSE(frm->Check1[0]->isChecked());
+}
+
+// The four fill flags as they stand.
+struct FillFlags {
+    bool ApplyAllBusy, NoRedraw, FillFromFile, FillFromRead;
+    bool operator==(const FillFlags&) const = default;
+};
+FillFlags FlagsNow(const AppState& s) {
+    return {s.link.ApplyAllBusy, s.ctrl.NoRedraw, s.ctrl.FillFromFile, s.startup.FillFromRead};
+}
+constexpr FillFlags kLowered{false, false, false, false};
+
+bool Drawn(const GraphPicture& graph) {
+    const QImage g = graph.Surface();
+    for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x)
+            if (qAlpha(g.pixel(x, y)) != 0) return true;
+    return false;
+}
+
+// Each kind of fill raises its flags while the apply runs and no longer; the quiet ones draw the
+// graphs once after it.
+TEST_F(ApplyAllTest, EachKindRaisesItsFlagsForTheApplyOnlyAndTheQuietOnesDrawAfter) {
+    const struct {
+        const char* name;
+        FillVariant kind;
+        FillFlags during;
+        bool sends;
+    } cases[] = {
+        {"window load", FillVariant::WindowLoad, {true, true, false, false}, false},
+        {"device read", FillVariant::DeviceRead, {true, true, true, true}, false},
+        {"file load", FillVariant::FileLoad, {false, false, true, false}, true},
+    };
+    OpenOn(SavedFactory(0));
+    EXPECT_EQ(FlagsNow(app.state), kLowered);  // the window's own load lowered them
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<FillFlags> seen;
+        frm->Text4[20]->setText("1");  // so that the fill changes it
+        const auto spy = QObject::connect(frm->Text4[20], &QLineEdit::textChanged,
+                                          [&] { seen.push_back(FlagsNow(app.state)); });
+        frm->Picture1[2]->Clear();
+        bus.ClearLog();
+
+        EXPECT_TRUE(ApplyPreset(app, *frm, c.kind));
+
+        QObject::disconnect(spy);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.front(), c.during);
+        EXPECT_EQ(FlagsNow(app.state), kLowered);
+        EXPECT_EQ(!bus.FrameLog().empty(), c.sends);
+        // Out 1's graph holds its curve again, whether drawn during the fill or after it.
+        EXPECT_TRUE(Drawn(*frm->Picture1[2]));
+    }
+}
+
+// A report that throws (as a broken sink might) ends the fill without leaving the flags raised or
+// the exception loose in the toolbar's click.
+struct ThrowingSink : LinkFailureSink {
+    void ShowDeviceUnconnected(DevSlot) override { throw std::runtime_error("sink"); }
+    void CloseWindowOfDevice(DevSlot) override {}
+};
+
+TEST_F(ApplyAllTest, AnErrorInsideTheApplyEndsTheFillAndLowersItsFlags) {
+    OpenOn(SavedFactory(kBit2));
+    ThrowingSink sink;
+    app.link.SetFailureSink(&sink);
+    port.failNextWrite = true;  // the opening bracket
+
+    bool applied = true;
+    EXPECT_NO_THROW(applied = ApplyPreset(app, *frm, FillVariant::FileLoad));
+
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(FlagsNow(app.state), kLowered);
+    app.link.SetFailureSink(&list);
 }
 
 } // namespace

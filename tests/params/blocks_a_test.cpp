@@ -20,6 +20,7 @@
 #include "ui/params/block_procedures.h"
 #include "core/params/block_texts.h"
 #include "core/params/conversions.h"
+#include "core/params/fill_scope.h"
 #include "support/paint_counter.h"
 #include "ui/window/click_label.h"
 #include "ui/window/line_shape.h"
@@ -470,11 +471,11 @@ TEST_F(BlocksATest, ApplyAllPaintsTheCopiedGainTextAndTheChosenViewOption) {
         SCOPED_TRACE(sends);
         Image().SetDeviceMemory(FactoryImage);
         Image().ViewBlock(40 + 5) = 0;
-        app.state.link.ApplyAllBusy = !sends;
+        const apply::FillVariant kind = sends ? apply::FillVariant::FileLoad : apply::FillVariant::WindowLoad;
         frm->SSTab1->setCurrentIndex(3);  // Out 2: gain set 11
         QCoreApplication::processEvents();
         PaintCounter gainText(*frm->Text1[11]);
-        ApplyPreset(app, *frm);
+        ApplyPreset(app, *frm, kind);
         if (sends)
             EXPECT_GE(gainText.paints, 2);
         else
@@ -488,12 +489,11 @@ TEST_F(BlocksATest, ApplyAllPaintsTheCopiedGainTextAndTheChosenViewOption) {
         QCoreApplication::processEvents();
         Image().ViewBlock(40 + 5) = 2;
         PaintCounter option(*frm->Option2[3 * 5 + 2]);
-        ApplyPreset(app, *frm);
+        ApplyPreset(app, *frm, kind);
         EXPECT_TRUE(frm->Option2[3 * 5 + 2]->isChecked());
         EXPECT_EQ(option.paints, 0);
         QCoreApplication::processEvents();
         EXPECT_GT(option.paints, 0);
-        app.state.link.ApplyAllBusy = false;
         TakeWire();
     }
 }
@@ -501,19 +501,20 @@ TEST_F(BlocksATest, ApplyAllPaintsTheCopiedGainTextAndTheChosenViewOption) {
 // ---- without traffic, and after a failed exchange ----
 
 TEST_F(BlocksATest, WhileApplyAllIsBusyEverythingButTheRequestHappens) {
-    app.state.link.ApplyAllBusy = true;
-    Select(frm->Combo4, 1);
-    SetInputSource(app, *frm);
-    Select(frm->Combo3[2], 2);
-    SetRouting(app, *frm, 2);
-    SetSliderValue(*frm->Slider4[3], 39);
-    SetDynThreshold(app, *frm, 3);
-    Type(frm->Text8[4], "1010");
-    Select(frm->Combo2[4], 8);
-    SetCrossover(app, *frm, 4);
-    SetSliderValue(*frm->Slider1[9], 59);
-    SetGain(app, *frm, 9);
-    app.state.link.ApplyAllBusy = false;
+    {
+        const FillScope quiet(app.state, apply::FillVariant::WindowLoad);
+        Select(frm->Combo4, 1);
+        SetInputSource(app, *frm);
+        Select(frm->Combo3[2], 2);
+        SetRouting(app, *frm, 2);
+        SetSliderValue(*frm->Slider4[3], 39);
+        SetDynThreshold(app, *frm, 3);
+        Type(frm->Text8[4], "1010");
+        Select(frm->Combo2[4], 8);
+        SetCrossover(app, *frm, 4);
+        SetSliderValue(*frm->Slider1[9], 59);
+        SetGain(app, *frm, 9);
+    }
 
     EXPECT_TRUE(TakeWire().empty());
     EXPECT_EQ(Image().Bytes[kFlagsByte] & 16, 16);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "ui/common/qt_controls.h"
 #include "ui/params/block_procedures.h"
 #include "core/params/conversions.h"
+#include "core/params/fill_scope.h"
 #include "core/params/peq_values.h"
 #include "ui/window/band_marker.h"
 #include "ui/window/click_label.h"
@@ -279,7 +281,8 @@ TEST_F(BlocksBTest, WithoutTrafficTheBlocksStillStoreAndShow) {
         SCOPED_TRACE(static_cast<int>(q));
         image().Bytes.fill(0xAA);
         app.state.link.DemoMode = q == Quiet::Demo;
-        app.state.link.ApplyAllBusy = q == Quiet::ApplyAll;
+        std::optional<FillScope> fill;
+        if (q == Quiet::ApplyAll) fill.emplace(app.state, apply::FillVariant::WindowLoad);
         app.state.link.LinkOpen = q != Quiet::LinkClosed;
         SetBand(5, 50, 4, "400");
         SetShelf(6, 6, 2, "8000");

@@ -11,9 +11,11 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "../window/ctrl_rig.h"
+#include "core/params/fill_scope.h"
 #include "ui/params/block_procedures.h"
 #include "ui/params/channel_names.h"
 #include "support/paint_counter.h"
@@ -451,13 +453,13 @@ TEST_F(BlocksCTest, NamesWalkTheTabsOnlyWhenTheyAreSentOrDrawn) {
         std::vector<int> selected;
         const auto spy = QObject::connect(frm->SSTab1, &QTabWidget::currentChanged,
                                           [&](int tab) { selected.push_back(tab); });
-        app.state.link.ApplyAllBusy = c.quietFill;
-        app.state.ctrl.NoRedraw = c.quietFill ? 1 : 0;
         bus.ClearLog();
         const ChannelNames names = SomeNames();
-        ApplyChannelNames(app, *frm, names);
-        app.state.link.ApplyAllBusy = false;
-        app.state.ctrl.NoRedraw = 0;
+        {
+            std::optional<FillScope> fill;
+            if (c.quietFill) fill.emplace(app.state, apply::FillVariant::WindowLoad);
+            ApplyChannelNames(app, *frm, names);
+        }
         QObject::disconnect(spy);
 
         EXPECT_EQ(selected, c.selected);

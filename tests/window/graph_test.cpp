@@ -12,6 +12,7 @@
 #include "core/common/index.h"
 #include "ui/common/qt_controls.h"
 #include "ctrl_rig.h"
+#include "core/params/fill_scope.h"
 #include "ui/window/ctrl_handlers.h"
 #include "core/window/ctrl_texts.h"
 #include "ui/window/graph_picture.h"
@@ -124,14 +125,15 @@ TEST_F(GraphTest, BandChangeRedrawsItsChannel) {
 
 TEST_F(GraphTest, NoRedrawClearsAndComputesButDrawsNothing) {
     RedrawChannel(app, *frm, 0);
-    app.state.ctrl.NoRedraw = 1;
-    SetBandTo6dB(3);
-    EXPECT_EQ(ChannelCurve(Curves(), 0).At(500), 6.0);
-    EXPECT_TRUE(Blank(0));
+    {
+        const FillScope quiet(app.state, apply::FillVariant::WindowLoad);
+        SetBandTo6dB(3);
+        EXPECT_EQ(ChannelCurve(Curves(), 0).At(500), 6.0);
+        EXPECT_TRUE(Blank(0));
 
-    RedrawChannel(app, *frm, 2);
-    EXPECT_TRUE(Blank(2));
-    app.state.ctrl.NoRedraw = 0;
+        RedrawChannel(app, *frm, 2);
+        EXPECT_TRUE(Blank(2));
+    }
     RedrawChannel(app, *frm, 0);
     EXPECT_EQ(Px(0, 268, 76), kRed);
 }

@@ -65,14 +65,12 @@ LoadResult LoadOneDevice(App& app) {
 LoadResult MainWindowLoad(App& app, ScanProgress& progress) {
     StartupState& start = app.state.startup;
     start.FirstLoad = true;
-    start.FillFromRead = false;
     start.QuitNoAsk = false;
     app.state.link.SkipDeviceCheck = false;
 
     // The lookup tables are constants; only the graph columns are computed, once, here.
     (void)XPix();
 
-    app.state.link.ApplyAllBusy = false;
     app.state.link.LinkOpen = true;
     return app.state.select.MultiDevice ? LoadSeveralDevices(app, progress) : LoadOneDevice(app);
 }

@@ -17,7 +17,7 @@ inline constexpr double kMeterNotPainted = 255;
 
 struct CtrlState {
     bool Loading = false;  // program code is writing controls: guarded handlers do nothing
-    int NoRedraw = 0;      // 1: curves are computed but not drawn
+    bool NoRedraw = false;  // curves are computed but not drawn
     bool FillFromFile = false;  // apply-all fills from a preset file (and sends it)
 
     using MeterRow = std::array<double, kMeterChannels>;

@@ -7,14 +7,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <exception>
 
 #include "ui/common/qt_controls.h"
-#include "ui/window/graph_procedures.h"
 #include "core/params/apply_values.h"
+#include "core/params/fill_scope.h"
 #include "ui/params/block_controls.h"
 #include "ui/params/block_procedures.h"
 #include "ui/params/channel_names.h"
@@ -259,9 +261,8 @@ bool Views(const Fill& f) {
     return true;
 }
 
-} // namespace
-
-void ApplyPreset(App& app, FrmCtrl& frm) {
+// Runs the variant the fill flags choose.
+void FillControls(App& app, FrmCtrl& frm) {
     if (frm.IsClosed() || CurrentDev(app) < 0) return;
     const Fill f(app, frm, apply::ChooseFillVariant(app.state.startup.FillFromRead, app.state.ctrl.FillFromFile));
     const int tab = frm.SSTab1->currentIndex();
@@ -274,6 +275,25 @@ void ApplyPreset(App& app, FrmCtrl& frm) {
     if (apply::ClosesBracket(app.state.ctrl.FillFromFile, f.Rec().StatusBit2) && !f.SendBracket(true)) return;
 
     frm.SSTab1->setCurrentIndex(tab);
+}
+
+} // namespace
+
+bool ApplyPreset(App& app, FrmCtrl& frm, FillVariant kind) {
+    const QPointer<FrmCtrl> window(&frm);
+    {
+        const FillScope flags(app.state, kind);
+        try {
+            FillControls(app, frm);
+        } catch (const std::exception&) {
+            return false;  // no exception may leave through the event that started the fill
+        }
+    }
+    if (window.isNull() || frm.IsClosed()) return false;
+    // A fill that drew nothing draws every graph once, from the totals it computed.
+    if (kind != FillVariant::FileLoad)
+        for (ChannelIndex ch = 0; ch < kChannelCount; ++ch) RedrawChannel(app, frm, ch);
+    return true;
 }
 
 } // namespace orvix

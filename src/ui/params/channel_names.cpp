@@ -43,7 +43,7 @@ void ApplyChannelNames(App& app, FrmCtrl& frm, const ChannelNames& names) {
     // only show and hide every page for nothing (and clear graphs its caller redraws): each name
     // goes straight onto its tab. Such a fill puts back the tab it started on, so the current tab
     // is left alone here (a switch disables and enables updates of every control).
-    const bool walkTabs = app.link.SendsRequests() || app.state.ctrl.NoRedraw != 1;
+    const bool walkTabs = app.link.SendsRequests() || !app.state.ctrl.NoRedraw;
 
     // Each output's request comes before that output's captions; the captions are painted at once,
     // since the next request holds the interface.

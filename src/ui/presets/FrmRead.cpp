@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <exception>
 
 #include "core/common/platform.h"
 #include "ui/params/apply_all.h"
@@ -12,7 +11,6 @@
 #include "core/presets/preset_read.h"
 #include "core/startup/app.h"
 #include "ui/window/FrmCtrl.h"
-#include "ui/window/graph_procedures.h"
 
 namespace orvix {
 
@@ -23,29 +21,6 @@ namespace {
 const std::string kReadTitle = "Read Preset";
 const std::string kPresetEmpty = "Preset empty";
 const std::string kOverwrite = "Overwrite current editing, are you sure ? ";
-
-// The fill after a read: nothing sent, nothing drawn, mutes from the preset. The flags go up in
-// this order and come down in the reverse one, whichever way the apply ends.
-class ReadFillScope {
-public:
-    explicit ReadFillScope(App& app) : s_(app.state) {
-        s_.ctrl.NoRedraw = 1;
-        s_.link.ApplyAllBusy = true;
-        s_.ctrl.FillFromFile = true;
-        s_.startup.FillFromRead = true;
-    }
-    ~ReadFillScope() {
-        s_.startup.FillFromRead = false;
-        s_.ctrl.FillFromFile = false;
-        s_.link.ApplyAllBusy = false;
-        s_.ctrl.NoRedraw = 0;
-    }
-    ReadFillScope(const ReadFillScope&) = delete;
-    ReadFillScope& operator=(const ReadFillScope&) = delete;
-
-private:
-    AppState& s_;
-};
 
 } // namespace
 
@@ -102,16 +77,8 @@ void FrmRead::ReadPreset(int slot) {
     // A failed or missing answer has left the image as it was (and a reported failure has closed
     // the window).
     if (!ReadPresetFromDevice(app_, dev, slot) || frm_.IsClosed()) return;
-    {
-        ReadFillScope scope(app_);
-        try {
-            ApplyPreset(app_, frm_);
-        } catch (const std::exception&) {
-            return;  // no exception may leave through the button's click
-        }
-    }
-    if (frm_.IsClosed()) return;
-    for (ChannelIndex ch = 0; ch < kChannelCount; ++ch) RedrawChannel(app_, frm_, ch);
+    // Nothing sent, the graphs drawn once after it, the mutes from the preset.
+    if (!ApplyPreset(app_, frm_, apply::FillVariant::DeviceRead)) return;
     ShowPresetCaption(app_, frm_, dev, slot);
 }
 

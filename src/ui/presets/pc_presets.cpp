@@ -1,8 +1,6 @@
 #include "ui/presets/pc_presets.h"
 
-#include <QPointer>
 #include <QString>
-#include <exception>
 #include <optional>
 
 #include "core/common/platform.h"
@@ -31,30 +29,6 @@ void ShowFileError(App& app, PresetFileError error) {
     app.io.prompter.Show(m.text, m.title, MsgIcon::Exclamation, MsgButtons::Ok, MsgAnswer::Ok);
 }
 
-// FillFromFile is raised for this one apply only, whichever way it ends.
-class FillFromFileScope {
-public:
-    explicit FillFromFileScope(App& app) : app_(app) { app_.state.ctrl.FillFromFile = true; }
-    ~FillFromFileScope() { app_.state.ctrl.FillFromFile = false; }
-    FillFromFileScope(const FillFromFileScope&) = delete;
-    FillFromFileScope& operator=(const FillFromFileScope&) = delete;
-
-private:
-    App& app_;
-};
-
-// Sends the whole preset through the block procedures. False when the apply stopped on an error:
-// what was applied and sent until then stays, and the caption keeps its text.
-bool ApplyFromFile(App& app, FrmCtrl& frm) {
-    FillFromFileScope scope(app);
-    try {
-        ApplyPreset(app, frm);
-    } catch (const std::exception&) {
-        return false;  // no exception may leave through the toolbar's click
-    }
-    return true;
-}
-
 } // namespace
 
 void LoadPresetFromPC(App& app, FrmCtrl& frm) {
@@ -71,11 +45,12 @@ void LoadPresetFromPC(App& app, FrmCtrl& frm) {
         ShowFileError(app, error);
         return;
     }
-    QPointer<FrmCtrl> window(&frm);
-    const bool applied = ApplyFromFile(app, frm);
+    // Sends the whole preset through the block procedures. What was applied and sent until a
+    // failed request closed the window, or until an error stopped the apply, stays; the caption
+    // then keeps its text.
+    const bool applied = ApplyPreset(app, frm, apply::FillVariant::FileLoad);
     busy.Restore();
-    // A failed request has closed the window during the apply.
-    if (!applied || window.isNull() || frm.IsClosed()) return;
+    if (!applied) return;
     frm.setWindowTitle(QString::fromStdString(CaptionFromPc(dev, FileTitleOf(*path))));
 }
 

@@ -29,7 +29,6 @@
 #include "ui/window/control_windows.h"
 #include "ui/window/ctrl_events.h"
 #include "core/window/device_list_view.h"
-#include "ui/window/graph_procedures.h"
 #include "ui/window/level_meters.h"
 #include "ui/window/tab_delays.h"
 #include "ui/window/tab_gains.h"
@@ -179,21 +178,15 @@ void FrmCtrl::Form_Load() {
     if (dev < 0) return;
     const auto d = At(dev);
 
-    // Fill every control from the image without sending and without drawing.
-    s.link.ApplyAllBusy = true;
-    s.ctrl.NoRedraw = 1;
-    s.ctrl.FillFromFile = false;
-    ApplyPreset(app_, *this);
-    s.link.ApplyAllBusy = false;
-    s.ctrl.NoRedraw = 0;
+    // Every control from the image without sending, then the graphs drawn once. A fill that stopped
+    // on an error still leaves the window locked as its device is.
+    ApplyPreset(app_, *this, apply::FillVariant::WindowLoad);
     // The input labels show the device's source as choosing it would; nothing is sent for it.
     for (int i = 0; i < 2; ++i)
         Label400[At(i)]->setText(Q(ctrl::InputLabelText(i, s.params.DevRec[d].InputSource)));
 
-    for (ChannelIndex ch = 0; ch < kChannelCount; ++ch) RedrawChannel(app_, *this, ch);
     ApplyLockState(app_, *this);
     s.startup.FirstLoad = false;
-    s.link.ApplyAllBusy = false;
     for (ChannelIndex ch = 0; ch < kChannelCount; ++ch) s.ctrl.LastMeter[d][At(ch)] = kMeterNotPainted;
     Timer1->setInterval(kFirstMeterTickMs);
     Timer1->start();

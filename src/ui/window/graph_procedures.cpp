@@ -37,7 +37,7 @@ WindowCurves* CurrentCurves(App& app) { return Graph(app).Curves.Window(app.stat
 } // namespace
 
 void PlotCurve(App& app, FrmCtrl& frm, ChannelIndex ch, ChannelIndex pic) {
-    if (app.state.ctrl.NoRedraw == 1) return;
+    if (app.state.ctrl.NoRedraw) return;
     GraphPicture* p = Picture(frm, pic);
     const DevRec* rec = CurrentRec(app);
     if (!p || !rec || !IsChannelIndex(ch)) return;
@@ -60,7 +60,7 @@ void RedrawChannel(App& app, FrmCtrl& frm, ChannelIndex ch) {
     }
     p->Clear();
     // While a fill holds the drawing back, every point would be skipped: the graph stays clear.
-    if (app.state.ctrl.NoRedraw == 1) return;
+    if (app.state.ctrl.NoRedraw) return;
     // The other outputs ticked under this output's graph go first, its own curve on top.
     if (!IsInputChannel(ch)) {
         for (ChannelIndex j = 2; j < kChannelCount; ++j)

@@ -29,7 +29,7 @@ int ViewMode(const App& app, OutputIndex o);
 
 // Channel ch's whole curve, with its level, view and colour, drawn into the graph of channel pic:
 // from the start point a segment to each grid frequency after the first. Nothing is drawn while
-// NoRedraw is 1.
+// NoRedraw is raised.
 void PlotCurve(App& app, FrmCtrl& frm, ChannelIndex ch, ChannelIndex pic);
 
 // While it lives, the window's graph redraws are held: each graph asked for is redrawn once when
