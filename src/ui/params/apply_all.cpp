@@ -22,6 +22,7 @@
 #include "ui/params/channel_names.h"
 #include "core/params/dev_flags.h"
 #include "ui/window/FrmCtrl.h"
+#include "ui/window/graph_procedures.h"
 #include "ui/window/up_down.h"
 
 namespace orvix {
