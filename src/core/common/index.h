@@ -8,4 +8,4 @@ namespace orvix {
 
 constexpr std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-} // namespace orvix
+}  // namespace orvix

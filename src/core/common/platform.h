@@ -47,8 +47,8 @@ enum class MsgAnswer { Ok, Yes, No };
 class Prompter {
 public:
     virtual ~Prompter() = default;
-    virtual MsgAnswer Show(const std::string& text, const std::string& title, MsgIcon icon,
-                           MsgButtons buttons, MsgAnswer defaultButton) = 0;
+    virtual MsgAnswer Show(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                           MsgAnswer defaultButton) = 0;
 };
 
 // Ends the program at once: no further close handler runs and nothing more is sent.
@@ -68,4 +68,4 @@ public:
     virtual void PumpWithoutUserInput() = 0;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -21,7 +21,7 @@ ProbeList ChooseProbeList(const SelectState& select) {
     return {};
 }
 
-} // namespace
+}  // namespace
 
 std::string ScanProgressText(int k, int n, std::string_view decimalSeparator) {
     // Tenths of a percent, cut down (not rounded) to the tenth below.
@@ -63,4 +63,4 @@ bool ScanBus(App& app, ScanProgress& progress) {
     return result;
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -38,4 +38,4 @@ void LoadDemoSingle(App& app);
 // Factory image, flags byte 32, no mute, demo password, empty preset slots, "Factory Preset".
 void InitDemoDevice(App& app, DevSlot id);
 
-} // namespace orvix
+}  // namespace orvix

@@ -24,4 +24,4 @@ public:
     virtual void CloseWindowOfDevice(DevSlot id) = 0;
 };
 
-} // namespace orvix
+}  // namespace orvix

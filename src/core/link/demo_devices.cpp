@@ -32,7 +32,7 @@ bool ReadDemoList(App& app) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void LoadDemoDevices(App& app) {
     if (!ReadDemoList(app)) return;
@@ -70,4 +70,4 @@ void InitDemoDevice(App& app, DevSlot id) {
     SetDemoSetup(app, id);
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -16,7 +16,7 @@ namespace {
 
 void SleepThread(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
-} // namespace
+}  // namespace
 
 std::string RowText(const std::string& name, DevSlot id) { return name + "  ID:" + std::to_string(id); }
 
@@ -239,4 +239,4 @@ void DeviceList::ShowMessage(const char* text, const std::string& title) {
     app_.io.prompter.Show(text, title, MsgIcon::Exclamation, MsgButtons::Ok, MsgAnswer::Ok);
 }
 
-} // namespace orvix
+}  // namespace orvix

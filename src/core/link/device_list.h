@@ -99,4 +99,4 @@ private:
     int reportedFailures_ = 0;
 };
 
-} // namespace orvix
+}  // namespace orvix

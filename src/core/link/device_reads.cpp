@@ -56,7 +56,7 @@ bool ReadName(App& app, DevSlot id, int first, std::string& name) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool ReadDeviceImage(App& app, DevSlot id) {
     if (app.state.link.DemoMode || !IsDevSlot(id)) return false;
@@ -99,8 +99,7 @@ bool ReadDeviceSetup(App& app, DevSlot id) {
     }
     for (int p = 0; p < kPresetCount; ++p) {
         if (rec.PresetUsed.at(At(p)) == reg::SlotMarker) {
-            if (!ReadName(app, id, reg::RegPresetName + reg::kNameLength * p, rec.PresetName.at(At(p))))
-                return false;
+            if (!ReadName(app, id, reg::RegPresetName + reg::kNameLength * p, rec.PresetName.at(At(p)))) return false;
         } else {
             StoreEmptyPresetName(app, id, p);
         }
@@ -119,4 +118,4 @@ void SetDemoSetup(App& app, DevSlot id) {
     rec.CurrentPresetName = kFactoryPresetName;
 }
 
-} // namespace orvix
+}  // namespace orvix

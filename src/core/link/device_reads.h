@@ -23,4 +23,4 @@ bool ReadDeviceSetup(App& app, DevSlot id);
 // empty and named "  Preset Empty  ", current preset "Factory Preset". An ID outside 0..32 is ignored.
 void SetDemoSetup(App& app, DevSlot id);
 
-} // namespace orvix
+}  // namespace orvix

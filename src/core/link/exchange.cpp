@@ -23,7 +23,7 @@ private:
 // The probe and the presence check send only d1..d6.
 DataBytes ProbeData(const DataBytes& d) { return DataBytes{d[0], d[1], d[2], d[3], d[4], d[5], 0, 0}; }
 
-} // namespace
+}  // namespace
 
 void Link::OpenComPort(int commPort) {
     commPort_ = commPort;
@@ -245,4 +245,4 @@ void PutLongBE(std::array<std::uint8_t, 31>& NumBytes, double x, int k) {
     }
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -18,9 +18,9 @@ inline constexpr double kSendCommandTimeout = 9.504;
 inline constexpr double kReadBlockTimeout = 18.144;
 inline constexpr double kCheckDeviceTimeout = 4.752;
 inline constexpr double kProbeTimeout = 0.2;
-inline constexpr int kSendCommandRetries = 4;    // written at most 5 times
-inline constexpr int kReadBlockRetries = 5;      // written at most 6 times
-inline constexpr int kCheckDeviceRetries = 1;    // written at most twice
+inline constexpr int kSendCommandRetries = 4;  // written at most 5 times
+inline constexpr int kReadBlockRetries = 5;    // written at most 6 times
+inline constexpr int kCheckDeviceRetries = 1;  // written at most twice
 
 // What a reported final failure does to the windows: the device list and the control windows,
 // which implement it, act on the device of the failed request.
@@ -52,8 +52,7 @@ struct LinkServices {
     MessagePump& pump;
 };
 
-inline constexpr const char* kCommFailureText =
-    " The system will be close the communication with this device";
+inline constexpr const char* kCommFailureText = " The system will be close the communication with this device";
 inline constexpr const char* kCommFailureTitle = "Communication problem";
 
 class Link {
@@ -139,4 +138,4 @@ private:
 // into NumBytes[k..k+3]; k outside 0..27 writes nothing.
 void PutLongBE(std::array<std::uint8_t, 31>& NumBytes, double x, int k);
 
-} // namespace orvix
+}  // namespace orvix

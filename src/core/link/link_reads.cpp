@@ -41,4 +41,4 @@ bool Link::ReopenPort() {
     return port.Open(commPort_);
 }
 
-} // namespace orvix
+}  // namespace orvix

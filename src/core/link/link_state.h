@@ -10,14 +10,14 @@
 namespace orvix {
 
 struct LinkState {
-    bool LinkOpen = false;        // the port may be used
-    bool PortOpenOk = false;      // the last OpenComPort opened the port
-    bool DemoMode = false;        // no bus: every exchange routine returns at once
-    bool ApplyAllBusy = false;    // a window is being filled without traffic
-    bool ShowCommErrors = false;  // a final failure of SendCommand is reported
-    bool LinkIdle = false;        // no SendCommand or CheckDevice exchange is under way
-    bool SkipDeviceCheck = false; // CheckDevice is to do nothing
-    bool TimedOut = false;        // the probe's time limit has passed
+    bool LinkOpen = false;         // the port may be used
+    bool PortOpenOk = false;       // the last OpenComPort opened the port
+    bool DemoMode = false;         // no bus: every exchange routine returns at once
+    bool ApplyAllBusy = false;     // a window is being filled without traffic
+    bool ShowCommErrors = false;   // a final failure of SendCommand is reported
+    bool LinkIdle = false;         // no SendCommand or CheckDevice exchange is under way
+    bool SkipDeviceCheck = false;  // CheckDevice is to do nothing
+    bool TimedOut = false;         // the probe's time limit has passed
 
     // An exchange routine is running. Timers and nested handlers (a probe lets timers run) check it
     // and send nothing meanwhile, so that two exchanges never share the bus.
@@ -36,4 +36,4 @@ struct LinkState {
     std::array<std::uint8_t, 31> NumBytes{};  // scratch bytes of PutLongBE
 };
 
-} // namespace orvix
+}  // namespace orvix

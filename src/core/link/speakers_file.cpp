@@ -14,7 +14,7 @@ std::int16_t WordAt(const std::vector<std::uint8_t>& b, std::size_t offset) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(at(offset) | (at(offset + 1) << 8)));
 }
 
-} // namespace
+}  // namespace
 
 SpeakersFileRead ReadSpeakersCfg(const fs::path& appPath) {
     SpeakersFileRead read;
@@ -45,8 +45,7 @@ SpeakersFileRead ReadSpeakersCfg(const fs::path& appPath) {
         const std::size_t base = k * kSpeakersRecordSize;
         SpeakerRecord& rec = read.SpkRec[k];
         rec.Id = WordAt(bytes, base);
-        for (std::size_t w = 0; w < rec.Reserved.size(); ++w)
-            rec.Reserved[w] = WordAt(bytes, base + 2 + 2 * w);
+        for (std::size_t w = 0; w < rec.Reserved.size(); ++w) rec.Reserved[w] = WordAt(bytes, base + 2 + 2 * w);
         rec.Present = WordAt(bytes, base + 20);
     }
     return read;
@@ -54,4 +53,4 @@ SpeakersFileRead ReadSpeakersCfg(const fs::path& appPath) {
 
 bool ListsBadId(const SpeakerRecord& rec) { return rec.Present != 0 && !IsDevSlot(rec.Id); }
 
-} // namespace orvix
+}  // namespace orvix

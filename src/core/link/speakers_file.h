@@ -30,4 +30,4 @@ SpeakersFileRead ReadSpeakersCfg(const std::filesystem::path& appPath);
 // device, and the demo loaders end the program on it as on a file that lists none.
 bool ListsBadId(const SpeakerRecord& rec);
 
-} // namespace orvix
+}  // namespace orvix

@@ -20,7 +20,7 @@ std::string ClampedFreqText(int code) { return FreqText(ClampToRange(code, 0, kF
 // A check box holds 0 or 1; any other byte reads as checked.
 bool Checked(int b) { return ClampToRange(b, 0, 1) == 1; }
 
-} // namespace
+}  // namespace
 
 FillVariant ChooseFillVariant(bool fillFromRead, bool fillFromFile) {
     if (fillFromRead) return FillVariant::DeviceRead;
@@ -92,8 +92,8 @@ bool PhaseChecked(const DevImage& image, ChannelIndex ch) {
 DelayValues DelayControls(const DevImage& image, DelayControlIndex k) {
     if (!IsDelayControlIndex(k)) return {};
     const int rec = AddrDelay[At(k)];
-    const int coarse = DelayCoarseFromBytes(image.ParamImage(rec + DelayRec::CoarseHigh),
-                                            image.ParamImage(rec + DelayRec::CoarseLow));
+    const int coarse =
+        DelayCoarseFromBytes(image.ParamImage(rec + DelayRec::CoarseHigh), image.ParamImage(rec + DelayRec::CoarseLow));
     return {ClampToRange(coarse, 0, kDelayCoarseMax),
             ClampToRange(Param(image, rec, DelayRec::Fine), 0, kDelayFineMax)};
 }
@@ -130,4 +130,4 @@ ChannelNames NamesFromImage(const ChannelNames& shown, const DevImage& image) {
     return names;
 }
 
-} // namespace orvix::apply
+}  // namespace orvix::apply

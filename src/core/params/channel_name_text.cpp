@@ -33,8 +33,7 @@ DataBytes StoreOutputName(DevImage& image, OutputIndex o, std::string_view name)
     DataBytes d{};
     d[0] = static_cast<std::uint8_t>(ch);
     const int base = AddrName.at(static_cast<std::size_t>(ch));
-    for (int j = 0; j < NameRec::Size; ++j)
-        d.at(static_cast<std::size_t>(2 + j)) = image.ParamImage(base + j);
+    for (int j = 0; j < NameRec::Size; ++j) d.at(static_cast<std::size_t>(2 + j)) = image.ParamImage(base + j);
     return d;
 }
 
@@ -45,4 +44,4 @@ std::string ViewOutName(std::string_view name, int viewMode) {
     return caption;
 }
 
-} // namespace orvix
+}  // namespace orvix

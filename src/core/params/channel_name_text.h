@@ -31,4 +31,4 @@ DataBytes StoreOutputName(DevImage& image, OutputIndex o, std::string_view name)
 // (0 "", 1 "+InA", 2 "+InB"); a view outside 0..2 adds nothing.
 std::string ViewOutName(std::string_view name, int viewMode);
 
-} // namespace orvix
+}  // namespace orvix

@@ -15,9 +15,9 @@ DataBytes StoreCrossover(DevRec& rec, DevImage& image, CrossoverIndex x, double 
     image.ParamImage(at + CrossoverRec::FreqCode) = static_cast<std::uint8_t>(NearestFreqIndex(hz));
     image.ParamImage(at + CrossoverRec::SlopeCode) = static_cast<std::uint8_t>(slope);
     const ChannelPosition where = CrossoverChannel(x);
-    return DataBytes{static_cast<std::uint8_t>(where.Channel), static_cast<std::uint8_t>(where.Position),
-                     0, 0, 0, 0, image.ParamImage(at + CrossoverRec::FreqCode),
-                     image.ParamImage(at + CrossoverRec::SlopeCode)};
+    return DataBytes{
+        static_cast<std::uint8_t>(where.Channel),      static_cast<std::uint8_t>(where.Position),     0, 0, 0, 0,
+        image.ParamImage(at + CrossoverRec::FreqCode), image.ParamImage(at + CrossoverRec::SlopeCode)};
 }
 
-} // namespace orvix
+}  // namespace orvix

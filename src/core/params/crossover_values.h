@@ -14,4 +14,4 @@ namespace orvix {
 // d8 slope code, taken from the image.
 DataBytes StoreCrossover(DevRec& rec, DevImage& image, CrossoverIndex x, double hz, int slope);
 
-} // namespace orvix
+}  // namespace orvix

@@ -18,7 +18,7 @@ constexpr double kShortMin = -32768;
 constexpr double kShortMax = 32767;
 
 double TypedMs(double v, bool metres) { return metres ? v / kMetresPerMs : v; }
-} // namespace
+}  // namespace
 
 DelaySteps DelayEntryToSteps(double v, bool metres) {
     const double ms = TypedMs(v, metres);
@@ -45,9 +45,7 @@ bool DelayEntryOverflows(double v, bool metres) {
     return whole < kShortMin || whole > kShortMax;
 }
 
-std::string DelayNumberText(int coarse, int fine, bool metres) {
-    return NumberText(DelayShown(coarse, fine, metres));
-}
+std::string DelayNumberText(int coarse, int fine, bool metres) { return NumberText(DelayShown(coarse, fine, metres)); }
 
 std::string DelayText(int coarse, int fine, bool metres) {
     return DelayNumberText(coarse, fine, metres) + std::string(DelayUnitSuffix(metres));
@@ -62,8 +60,14 @@ DataBytes StoreDelay(DevRec& rec, DevImage& image, ChannelIndex ch, int coarse, 
     image.ParamImage(at + DelayRec::CoarseHigh) = bytes.High;
     image.ParamImage(at + DelayRec::CoarseLow) = bytes.Low;
     image.ParamImage(at + DelayRec::Fine) = static_cast<std::uint8_t>(fine);
-    return DataBytes{static_cast<std::uint8_t>(ch), 0, 0, 0, 0, image.ParamImage(at + DelayRec::CoarseHigh),
-                     image.ParamImage(at + DelayRec::CoarseLow), image.ParamImage(at + DelayRec::Fine)};
+    return DataBytes{static_cast<std::uint8_t>(ch),
+                     0,
+                     0,
+                     0,
+                     0,
+                     image.ParamImage(at + DelayRec::CoarseHigh),
+                     image.ParamImage(at + DelayRec::CoarseLow),
+                     image.ParamImage(at + DelayRec::Fine)};
 }
 
 DataBytes StoreDelayUnits(DevRec& rec, DevImage& image, bool metres) {
@@ -73,4 +77,4 @@ DataBytes StoreDelayUnits(DevRec& rec, DevImage& image, bool metres) {
     return WriteRegisterData(reg::RegFlags, flags);
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -40,4 +40,4 @@ DataBytes StoreDelay(DevRec& rec, DevImage& image, ChannelIndex ch, int coarse, 
 // CmdWriteRegister data bytes that write the whole flags byte to RegFlags.
 DataBytes StoreDelayUnits(DevRec& rec, DevImage& image, bool metres);
 
-} // namespace orvix
+}  // namespace orvix

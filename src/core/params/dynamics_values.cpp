@@ -12,19 +12,25 @@ namespace {
 
 DataBytes DynamicsData(const DevImage& image, ChannelIndex ch) {
     const int at = AddrDyn.at(static_cast<std::size_t>(ch));
-    return DataBytes{static_cast<std::uint8_t>(ch), 0, 0, 0, image.ParamImage(at + DynRec::Attack),
-                     image.ParamImage(at + DynRec::Release), 0, image.ParamImage(at + DynRec::Threshold)};
+    return DataBytes{static_cast<std::uint8_t>(ch),
+                     0,
+                     0,
+                     0,
+                     image.ParamImage(at + DynRec::Attack),
+                     image.ParamImage(at + DynRec::Release),
+                     0,
+                     image.ParamImage(at + DynRec::Threshold)};
 }
 
-DataBytes StoreDynByte(std::array<double, kChannelCount>& field, DevImage& image, ChannelIndex ch,
-                       int position, int value) {
+DataBytes StoreDynByte(std::array<double, kChannelCount>& field, DevImage& image, ChannelIndex ch, int position,
+                       int value) {
     const auto c = static_cast<std::size_t>(ch);
     field.at(c) = value;
     image.ParamImage(AddrDyn.at(c) + position) = static_cast<std::uint8_t>(value);
     return DynamicsData(image, ch);
 }
 
-} // namespace
+}  // namespace
 
 DataBytes StoreDynThreshold(DevRec& rec, DevImage& image, ChannelIndex ch, int thresholdByte) {
     return StoreDynByte(rec.DynThreshold, image, ch, DynRec::Threshold, thresholdByte);
@@ -38,4 +44,4 @@ DataBytes StoreDynAttack(DevRec& rec, DevImage& image, ChannelIndex ch, int atta
     return StoreDynByte(rec.DynAttack, image, ch, DynRec::Attack, attackIndex);
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -19,4 +19,4 @@ DataBytes StoreDynRelease(DevRec& rec, DevImage& image, ChannelIndex ch, int rel
 // DevRec.DynAttack(ch) and DynRec [0] := the attack index 0..29.
 DataBytes StoreDynAttack(DevRec& rec, DevImage& image, ChannelIndex ch, int attackIndex);
 
-} // namespace orvix
+}  // namespace orvix

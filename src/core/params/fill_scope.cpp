@@ -39,4 +39,4 @@ FillScope::~FillScope() {
     }
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -25,4 +25,4 @@ private:
     const apply::FillVariant variant_;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -22,4 +22,4 @@ DataBytes StoreMasterGain(DevRec& rec, DevImage& image, double db, int gainByte)
     return DataBytes{0, 0, 0, 0, 0, 0, 0, stored};
 }
 
-} // namespace orvix
+}  // namespace orvix

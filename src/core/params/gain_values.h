@@ -14,4 +14,4 @@ DataBytes StoreGain(DevRec& rec, DevImage& image, ChannelIndex ch, double db, in
 // DevRec.MasterGain := db and MasterRec := gainByte; CmdMasterGain carries the byte in d8.
 DataBytes StoreMasterGain(DevRec& rec, DevImage& image, double db, int gainByte);
 
-} // namespace orvix
+}  // namespace orvix

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kPhaseMax = 1;  // 0 or 180 degrees
 
-} // namespace
+}  // namespace
 
 bool SentValuesInRange(const DevImage& image) {
     // Bytes are unsigned, so only the top of each range can be passed.
@@ -58,4 +58,4 @@ bool SentValuesInRange(const DevImage& image) {
     return within(layout::kMasterRec, kGainByteMax);
 }
 
-} // namespace orvix
+}  // namespace orvix

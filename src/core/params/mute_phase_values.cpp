@@ -28,4 +28,4 @@ DataBytes StorePhase(DevRec& rec, DevImage& image, ChannelIndex ch, bool inverte
     return DataBytes{static_cast<std::uint8_t>(ch), 0, 0, 0, 0, 0, 0, PhaseByte(rec.Phase.at(c))};
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -19,4 +19,4 @@ DataBytes StoreMuteMask(DevImage& image, const DevRec& rec);
 // d1 channel, d8 the phase byte.
 DataBytes StorePhase(DevRec& rec, DevImage& image, ChannelIndex ch, bool inverted);
 
-} // namespace orvix
+}  // namespace orvix

@@ -24,4 +24,4 @@ DataBytes StoreRouting(DevRec& rec, DevImage& image, OutputIndex o, int src) {
     return DataBytes{static_cast<std::uint8_t>(OutputChannel(o)), 0, 0, 0, 0, 0, 0, stored};
 }
 
-} // namespace orvix
+}  // namespace orvix

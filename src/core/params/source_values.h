@@ -17,4 +17,4 @@ DataBytes StoreInputSource(DevRec& rec, DevImage& image, bool digital);
 // bytes: d1 the output's channel, d8 the stored source.
 DataBytes StoreRouting(DevRec& rec, DevImage& image, OutputIndex o, int src);
 
-} // namespace orvix
+}  // namespace orvix

@@ -28,7 +28,7 @@ FileKind KindOf(const std::filesystem::path& path) {
     return FileKind::Regular;
 }
 
-} // namespace
+}  // namespace
 
 FileDialogSettings PresetDialogSettings(const std::filesystem::path& appPath) {
     return FileDialogSettings{appPath / kPresetFolder, kPresetFilter};
@@ -112,10 +112,8 @@ PresetFileMessage MessageOf(PresetFileError error) {
     switch (error) {
     case PresetFileError::NotFound: return {" File not found. Try again.", kErrorTitle};
     case PresetFileError::Unreadable: return {" The file cannot be read.", kErrorTitle};
-    case PresetFileError::WrongSize:
-        return {" Not a preset file: a preset file holds 771 bytes.", kErrorTitle};
-    case PresetFileError::OutOfRange:
-        return {" Not loaded: the file holds a setting out of range.", kErrorTitle};
+    case PresetFileError::WrongSize: return {" Not a preset file: a preset file holds 771 bytes.", kErrorTitle};
+    case PresetFileError::OutOfRange: return {" Not loaded: the file holds a setting out of range.", kErrorTitle};
     case PresetFileError::Unwritable: return {" The file cannot be written.", kErrorTitle};
     case PresetFileError::None: break;
     }
@@ -136,4 +134,4 @@ std::string CaptionFromDevice(DevSlot dev, const std::string& presetName) {
            Cp1252DisplayText(presetName);
 }
 
-} // namespace orvix
+}  // namespace orvix

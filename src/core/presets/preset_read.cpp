@@ -15,7 +15,7 @@ namespace {
 
 bool IsPresetSlot(PresetSlot slot) { return slot >= 0 && slot < kPresetCount; }
 
-} // namespace
+}  // namespace
 
 bool PresetSlotUsed(const App& app, DevSlot dev, PresetSlot slot) {
     if (!IsDevSlot(dev) || !IsPresetSlot(slot)) return false;
@@ -40,4 +40,4 @@ bool ReadPresetFromDevice(App& app, DevSlot dev, PresetSlot slot) {
     return true;
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int NameRegister(PresetSlot pos, int k) { return reg::RegPresetName + reg::kNameLength * pos + k; }
 
-} // namespace
+}  // namespace
 
 std::string PadPresetName(const std::string& name) {
     std::string padded = name.substr(0, reg::kNameLength);
@@ -61,4 +61,4 @@ bool StorePresetInDevice(App& app, DevSlot dev, PresetSlot pos, const std::strin
     return true;
 }
 
-} // namespace orvix
+}  // namespace orvix

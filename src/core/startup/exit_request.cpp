@@ -5,8 +5,8 @@
 namespace orvix {
 
 ExitResult AskAndExit(App& app) {
-    const MsgAnswer answer = app.io.prompter.Show(kAreYouSure, kExitTitle, MsgIcon::None,
-                                                  MsgButtons::YesNo, MsgAnswer::No);
+    const MsgAnswer answer =
+        app.io.prompter.Show(kAreYouSure, kExitTitle, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No);
     if (answer != MsgAnswer::Yes) return ExitResult::Declined;
     // CmdExit awaits no answer; SendCommand's own guards keep it off the port in demo mode.
     if (app.link.SendCommand(0, CmdExit)) return ExitResult::SendFailed;
@@ -14,4 +14,4 @@ ExitResult AskAndExit(App& app) {
     return ExitResult::Ended;
 }
 
-} // namespace orvix
+}  // namespace orvix

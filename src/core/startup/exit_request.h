@@ -16,4 +16,4 @@ enum class ExitResult {
 
 ExitResult AskAndExit(App& app);
 
-} // namespace orvix
+}  // namespace orvix

@@ -11,8 +11,8 @@ namespace {
 
 // Yes: demo mode, and the port (if it opened) stays open unused. No: QuitNoAsk.
 bool AcceptDemoMode(App& app) {
-    const MsgAnswer answer = app.io.prompter.Show(kDemoQuestion, kDemoTitle, MsgIcon::None,
-                                                  MsgButtons::YesNo, MsgAnswer::Yes);
+    const MsgAnswer answer =
+        app.io.prompter.Show(kDemoQuestion, kDemoTitle, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes);
     if (answer != MsgAnswer::Yes) {
         app.state.startup.QuitNoAsk = true;
         return false;
@@ -24,8 +24,7 @@ bool AcceptDemoMode(App& app) {
 // Reopens the opened port for 13-byte replies. A port that does not open again is no port.
 bool ReopenForFrames(App& app) {
     LinkState& link = app.state.link;
-    if (link.PortOpenOk && !app.link.SetPortBuffers(kFrameSize))
-        link.PortOpenOk = false;
+    if (link.PortOpenOk && !app.link.SetPortBuffers(kFrameSize)) link.PortOpenOk = false;
     return link.PortOpenOk;
 }
 
@@ -43,8 +42,7 @@ LoadResult LoadOneDevice(App& app) {
     if (link.PortOpenOk) {
         ReopenForFrames(app);
         const int id = app.state.select.SelectedId;
-        if (link.PortOpenOk && !(IsDevSlot(id) && app.link.ProbeDevice(id, CmdProbe)))
-            link.PortOpenOk = false;
+        if (link.PortOpenOk && !(IsDevSlot(id) && app.link.ProbeDevice(id, CmdProbe))) link.PortOpenOk = false;
         if (link.PortOpenOk) {
             DeviceListState& dev = app.state.devices;
             SpeakerRecord& rec = dev.SpkRec.at(static_cast<std::size_t>(id));
@@ -60,7 +58,7 @@ LoadResult LoadOneDevice(App& app) {
     return LoadResult::Done;
 }
 
-} // namespace
+}  // namespace
 
 LoadResult MainWindowLoad(App& app, ScanProgress& progress) {
     StartupState& start = app.state.startup;
@@ -75,4 +73,4 @@ LoadResult MainWindowLoad(App& app, ScanProgress& progress) {
     return app.state.select.MultiDevice ? LoadSeveralDevices(app, progress) : LoadOneDevice(app);
 }
 
-} // namespace orvix
+}  // namespace orvix

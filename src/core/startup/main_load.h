@@ -8,8 +8,7 @@ namespace orvix {
 
 class App;
 
-inline constexpr const char* kDemoQuestion =
-    "COM not found or Devices unconnected, do you want continue in demo mode?";
+inline constexpr const char* kDemoQuestion = "COM not found or Devices unconnected, do you want continue in demo mode?";
 inline constexpr const char* kDemoTitle = "Warning";
 
 enum class LoadResult {
@@ -19,4 +18,4 @@ enum class LoadResult {
 
 LoadResult MainWindowLoad(App& app, ScanProgress& progress);
 
-} // namespace orvix
+}  // namespace orvix

@@ -16,8 +16,8 @@ inline constexpr int kMeterChannels = kChannelCount + 1;
 inline constexpr double kMeterNotPainted = 255;
 
 struct CtrlState {
-    bool Loading = false;  // program code is writing controls: guarded handlers do nothing
-    bool NoRedraw = false;  // curves are computed but not drawn
+    bool Loading = false;       // program code is writing controls: guarded handlers do nothing
+    bool NoRedraw = false;      // curves are computed but not drawn
     bool FillFromFile = false;  // apply-all fills from a preset file (and sends it)
 
     using MeterRow = std::array<double, kMeterChannels>;
@@ -30,4 +30,4 @@ struct CtrlState {
     GraphState Graph;  // the response curves of every slot, the overlays and view modes
 };
 
-} // namespace orvix
+}  // namespace orvix

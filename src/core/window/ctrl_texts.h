@@ -11,6 +11,9 @@
 
 namespace orvix::ctrl {
 
+// The text tables keep the rows they are written in.
+// clang-format off
+
 inline constexpr int kTabCount = 11;
 inline constexpr int kTabGains = 8;
 inline constexpr int kTabDelays = 9;
@@ -166,4 +169,6 @@ inline constexpr const char* kAreYouSure = "               Are you sure ? ";
 inline constexpr const char* kUnconnectQuestion = "Do you want unconnect this device, are you sure ? ";
 inline constexpr const char* kUnconnectTitle = "Unconnect device";
 
-} // namespace orvix::ctrl
+// clang-format on
+
+}  // namespace orvix::ctrl

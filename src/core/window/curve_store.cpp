@@ -62,7 +62,7 @@ void SumChannel(WindowCurves& c, ChannelIndex ch) {
     }
 }
 
-} // namespace
+}  // namespace
 
 WindowCurves* CurveStore::Window(WindowIndex w) {
     if (w < 0 || w >= kWindowCount) return nullptr;
@@ -71,9 +71,7 @@ WindowCurves* CurveStore::Window(WindowIndex w) {
     return slot.get();
 }
 
-WindowCurves* CurveStore::Existing(WindowIndex w) {
-    return w >= 0 && w < kWindowCount ? slots_[At(w)].get() : nullptr;
-}
+WindowCurves* CurveStore::Existing(WindowIndex w) { return w >= 0 && w < kWindowCount ? slots_[At(w)].get() : nullptr; }
 
 void RecalcBandCurve(WindowCurves& c, const DevRec& rec, BandIndex b, int bwCode) {
     if (!IsBandIndex(b) || bwCode < 0 || bwCode >= static_cast<int>(BwQTable.size())) return;
@@ -109,8 +107,9 @@ const CurveRow& ShelfCurve(WindowCurves& c, ShelfIndex s) {
 
 const CurveRow& CrossoverCurve(WindowCurves& c, CrossoverIndex x) {
     if (!IsCrossoverIndex(x)) return kFlatCurve;
-    return BringUpToDate(c.CurveCrossover[At(x)], c.Pending.Crossover[At(x)], c.Computed.Crossover[At(x)],
-                         [](const CrossoverSettings& s, int f) { return CrossoverResponse(s.Slope, s.LowPass, s.F0, f); });
+    return BringUpToDate(
+        c.CurveCrossover[At(x)], c.Pending.Crossover[At(x)], c.Computed.Crossover[At(x)],
+        [](const CrossoverSettings& s, int f) { return CrossoverResponse(s.Slope, s.LowPass, s.F0, f); });
 }
 
 const CurveRow& ChannelCurve(WindowCurves& c, ChannelIndex ch) {
@@ -129,4 +128,4 @@ const CurveRow& ChannelCurve(WindowCurves& c, ChannelIndex ch) {
     return total;
 }
 
-} // namespace orvix
+}  // namespace orvix

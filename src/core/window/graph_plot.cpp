@@ -55,7 +55,7 @@ double LevelAt(const DevRec& rec, ChannelIndex ch, const LevelTerms& t, int i) {
     return level;
 }
 
-} // namespace
+}  // namespace
 
 double LevelY(double levelDb) { return kZeroDbPx - kPxPerDb * levelDb; }
 
@@ -116,4 +116,4 @@ int ViewModeOf(const GraphState& g, ChannelIndex ch) {
     return IsChannelIndex(ch) && !IsInputChannel(ch) ? g.ViewMode[At(ch - 2)] : kViewModeOutOnly;
 }
 
-} // namespace orvix
+}  // namespace orvix

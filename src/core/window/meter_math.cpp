@@ -48,4 +48,4 @@ Changes TakeReply(CtrlState& ctrl, DevSlot dev, std::span<const std::uint8_t> re
     return out;
 }
 
-} // namespace orvix::meter
+}  // namespace orvix::meter

@@ -35,8 +35,7 @@ double LowPassDb(int slopeCode, double f0, double f) {
     }
     // Chebyshev of 3 dB ripple: even orders carry 1 / sqrt(2).
     case 5: return Db((1 / std::sqrt(2.0)) * Section(f / (0.8409 * f0), 0.7654));
-    case 7:
-        return Db(f0 / std::sqrt(Sq(f0) + Sq(f / 0.298)) * Section(f / (0.9159 * f0), 0.3254));
+    case 7: return Db(f0 / std::sqrt(Sq(f0) + Sq(f / 0.298)) * Section(f / (0.9159 * f0), 0.3254));
     case 10: {
         const double v = f / (0.4425 * f0);
         const double u = f / (0.9502 * f0);
@@ -47,7 +46,7 @@ double LowPassDb(int slopeCode, double f0, double f) {
     }
 }
 
-} // namespace
+}  // namespace
 
 double PeqQDivisor(double absGain) {
     const double g = absGain;
@@ -63,9 +62,7 @@ double PeqQDivisor(double absGain) {
     return 1.0;
 }
 
-double PeqResponse(double gainDb, double f0, double q, double f) {
-    return gainDb / (1 + Sq(q) * Sq(f0 / f - f / f0));
-}
+double PeqResponse(double gainDb, double f0, double q, double f) { return gainDb / (1 + Sq(q) * Sq(f0 / f - f / f0)); }
 
 double PeqQ(int bwCode, double gainDb) {
     if (bwCode < 0 || bwCode >= static_cast<int>(BwQTable.size())) return 0;
@@ -121,4 +118,4 @@ ShelfSettings ShelfSettingsOf(const DevRec& rec, ShelfIndex s) {
     return {ShelfFormType(s, position), rec.ShelfGain[i], rec.ShelfFreq[i]};
 }
 
-} // namespace orvix
+}  // namespace orvix

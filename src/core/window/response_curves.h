@@ -42,4 +42,4 @@ struct ShelfSettings {
 };
 ShelfSettings ShelfSettingsOf(const DevRec& rec, ShelfIndex s);
 
-} // namespace orvix
+}  // namespace orvix

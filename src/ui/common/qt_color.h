@@ -1,8 +1,9 @@
 // Colours are kept as Windows colour values 0x00BBGGRR; Qt takes them as red, green and blue.
 #pragma once
 
-#include <QColor>
 #include <cstdint>
+
+#include <QColor>
 
 namespace orvix {
 
@@ -11,4 +12,4 @@ inline QColor ColorOf(std::uint32_t bgr) {
                   static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -5,8 +5,6 @@
 
 namespace orvix {
 
-void QtMessagePump::PumpWithoutUserInput() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+void QtMessagePump::PumpWithoutUserInput() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
-} // namespace orvix
+}  // namespace orvix

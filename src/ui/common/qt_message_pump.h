@@ -10,4 +10,4 @@ public:
     void PumpWithoutUserInput() override;
 };
 
-} // namespace orvix
+}  // namespace orvix

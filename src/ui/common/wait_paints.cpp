@@ -7,4 +7,4 @@ namespace orvix {
 
 void SendPendingPaints() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
 
-} // namespace orvix
+}  // namespace orvix

@@ -23,4 +23,4 @@ private:
     AwaitHookScope scope_;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -1,5 +1,8 @@
 #include "ui/link/FrmSearchNet.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -11,11 +14,10 @@
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QTimer>
-#include <algorithm>
-#include <utility>
 
 #include "core/common/code_page.h"
 #include "core/startup/app.h"
+
 #include "ui/common/qt_font.h"
 #include "ui/common/twips.h"
 #include "ui/startup/MDIFrmMain.h"
@@ -27,9 +29,7 @@ namespace {
 
 constexpr int kGridColumnWidth = 1935;
 
-QRect TwipsRect(int left, int top, int width, int height) {
-    return QRect(Px(left), Px(top), Px(width), Px(height));
-}
+QRect TwipsRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
 
 QLabel* MakeLabel(QWidget* parent, const char* caption, QRect where) {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
@@ -39,7 +39,7 @@ QLabel* MakeLabel(QWidget* parent, const char* caption, QRect where) {
     return label;
 }
 
-} // namespace
+}  // namespace
 
 FrmSearchNet::FrmSearchNet(App& app, ControlWindows* windows, DeviceList::Pause pause, QWidget* parent)
     : QWidget(parent),
@@ -168,8 +168,8 @@ FrmSearchNet* ShowFrmSearchNet(App& app, QMdiArea& area, ControlWindows* windows
     auto* list = new FrmSearchNet(app, windows, std::move(pause));
     list->Form_Load();
     // A fixed tool-window frame with a close box only.
-    QMdiSubWindow* sub = area.addSubWindow(list, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                     Qt::WindowCloseButtonHint);
+    QMdiSubWindow* sub =
+        area.addSubWindow(list, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     sub->show();
     return list;
 }
@@ -180,4 +180,4 @@ FrmSearchNet* ShowFrmSearchNet(App& app, MDIFrmMain& mainWindow) {
     return ShowFrmSearchNet(app, *mainWindow.MdiArea, windows);
 }
 
-} // namespace orvix
+}  // namespace orvix

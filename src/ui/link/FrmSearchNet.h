@@ -3,9 +3,10 @@
 // device's control window. It cannot be closed, only minimized, and lives as long as the program.
 #pragma once
 
+#include <string>
+
 #include <QPointer>
 #include <QWidget>
-#include <string>
 
 #include "core/link/device_list.h"
 
@@ -68,4 +69,4 @@ FrmSearchNet* ShowFrmSearchNet(App& app, QMdiArea& area, ControlWindows* windows
 // The same in the main window's area, with the owner of the control windows the list opens.
 FrmSearchNet* ShowFrmSearchNet(App& app, MDIFrmMain& mainWindow);
 
-} // namespace orvix
+}  // namespace orvix

@@ -4,6 +4,8 @@
 // change would. Every step stops the fill once a failed request has closed the window.
 #include "ui/params/apply_all.h"
 
+#include <exception>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,15 +14,15 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
-#include <exception>
+
+#include "core/params/apply_values.h"
+#include "core/params/dev_flags.h"
+#include "core/params/fill_scope.h"
 
 #include "ui/common/qt_controls.h"
-#include "core/params/apply_values.h"
-#include "core/params/fill_scope.h"
 #include "ui/params/block_controls.h"
 #include "ui/params/block_procedures.h"
 #include "ui/params/channel_names.h"
-#include "core/params/dev_flags.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/graph_procedures.h"
 #include "ui/window/up_down.h"
@@ -86,9 +88,7 @@ bool Mutes(const Fill& f) {
         SetMute(f.app, f.frm, ch);
         if (skipCheck) f.app.state.link.SkipDeviceCheck = false;
         if (f.Gone()) return false;
-        f.Loading([&] {
-            SetCheckValue(*f.frm.Check1[At(ch + kChannelCount)], f.frm.Check1[At(ch)]->isChecked());
-        });
+        f.Loading([&] { SetCheckValue(*f.frm.Check1[At(ch + kChannelCount)], f.frm.Check1[At(ch)]->isChecked()); });
     }
 
     if (fromImage) {
@@ -175,9 +175,7 @@ bool Phases(const Fill& f) {
         f.Loading([&] { SetCheckValue(*f.frm.Check2[At(ch)], apply::PhaseChecked(f.Image(), ch)); });
         SetPhase(f.app, f.frm, ch);
         if (f.Gone()) return false;
-        f.Loading([&] {
-            SetCheckValue(*f.frm.Check2[At(ch + kChannelCount)], f.frm.Check2[At(ch)]->isChecked());
-        });
+        f.Loading([&] { SetCheckValue(*f.frm.Check2[At(ch + kChannelCount)], f.frm.Check2[At(ch)]->isChecked()); });
     }
     return true;
 }
@@ -269,8 +267,8 @@ void FillControls(App& app, FrmCtrl& frm) {
     const int tab = frm.SSTab1->currentIndex();
 
     if (apply::OpensBracket(f.variant, f.Rec().StatusBit2) && !f.SendBracket(false)) return;
-    for (bool (*step)(const Fill&) : {Mutes, Routing, Dynamics, Crossovers, Bands, Shelves, Phases, Delays, Gains,
-                                      Names, Master, Views})
+    for (bool (*step)(const Fill&) :
+         {Mutes, Routing, Dynamics, Crossovers, Bands, Shelves, Phases, Delays, Gains, Names, Master, Views})
         if (!step(f)) return;
     // Also at the end of a device read, where ApplyAllBusy keeps it off the wire.
     if (apply::ClosesBracket(app.state.ctrl.FillFromFile, f.Rec().StatusBit2) && !f.SendBracket(true)) return;
@@ -278,7 +276,7 @@ void FillControls(App& app, FrmCtrl& frm) {
     frm.SSTab1->setCurrentIndex(tab);
 }
 
-} // namespace
+}  // namespace
 
 bool ApplyPreset(App& app, FrmCtrl& frm, FillVariant kind) {
     const QPointer<FrmCtrl> window(&frm);
@@ -297,4 +295,4 @@ bool ApplyPreset(App& app, FrmCtrl& frm, FillVariant kind) {
     return true;
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -22,4 +22,4 @@ class FrmCtrl;
 // apply stopped on an error; whatever it had applied (and sent) until then stays.
 bool ApplyPreset(App& app, FrmCtrl& frm, apply::FillVariant kind);
 
-} // namespace orvix
+}  // namespace orvix

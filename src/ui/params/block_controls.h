@@ -1,20 +1,22 @@
 // Small helpers the block procedures share to read and write the controls of a control window.
 #pragma once
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QString>
-#include <QWidget>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
 #include "core/common/index.h"
 #include "core/common/types.h"
 #include "core/params/param_indexes.h"
 #include "core/startup/app.h"
+
 #include "ui/common/qt_text.h"
 #include "ui/window/ctrl_controls.h"
 
@@ -40,14 +42,16 @@ struct ChannelSets {
 inline std::optional<ChannelSets> ChannelSetsOf(App& app, int Index) {
     const int dev = CurrentDev(app);
     if (dev < 0 || Index < 0 || Index >= kDoubled) return std::nullopt;
-    return ChannelSets{dev, Index, Index % kChannelCount, MirrorControl(Index),
-                       app.state.params.DevRec[At(dev)], app.state.params.DevImage[At(dev)]};
+    return ChannelSets{dev,
+                       Index,
+                       Index % kChannelCount,
+                       MirrorControl(Index),
+                       app.state.params.DevRec[At(dev)],
+                       app.state.params.DevImage[At(dev)]};
 }
 
 inline std::string TextOf(const QLineEdit& box) { return box.text().toStdString(); }
-inline std::string ListText(const QComboBox& combo, int position) {
-    return combo.itemText(position).toStdString();
-}
+inline std::string ListText(const QComboBox& combo, int position) { return combo.itemText(position).toStdString(); }
 
 inline void SetText(QLineEdit& box, std::string_view text) { box.setText(Q(text)); }
 inline void SetTip(QWidget& label, std::string_view text) { label.setToolTip(Q(text)); }
@@ -73,4 +77,4 @@ inline void SetTextBeforeRequest(const App& app, QLineEdit& box, const std::stri
 // A device value already known to lie in 0..255.
 inline std::uint8_t Byte(int v) { return static_cast<std::uint8_t>(v); }
 
-} // namespace orvix::blocks
+}  // namespace orvix::blocks

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "core/common/code_page.h"
+
 #include "ui/params/block_controls.h"
 #include "ui/params/block_procedures.h"
 #include "ui/window/FrmCtrl.h"
@@ -23,7 +24,7 @@ namespace {
 // Names are typed text: UTF-8 in the program, whatever characters they hold.
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-} // namespace
+}  // namespace
 
 ChannelNames ShownChannelNames(const FrmCtrl& frm) {
     ChannelNames names;
@@ -79,4 +80,4 @@ void ApplyChannelNames(App& app, FrmCtrl& frm, const ChannelNames& names) {
     }
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -5,11 +5,12 @@
 
 #include "core/common/number_text.h"
 #include "core/common/tables.h"
-#include "ui/params/block_controls.h"
-#include "ui/params/block_procedures.h"
 #include "core/params/block_texts.h"
 #include "core/params/conversions.h"
 #include "core/params/crossover_values.h"
+
+#include "ui/params/block_controls.h"
+#include "ui/params/block_procedures.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/click_label.h"
 
@@ -26,11 +27,11 @@ void UpdateCrossoverTip(FrmCtrl& frm, CrossoverIndex x) {
     const QComboBox& hp = *frm.Combo2[At(h)];
     const QComboBox& lp = *frm.Combo2[At(l)];
     SetTip(*frm.Label100[At(CrossoverTipLabel(x))],
-           CrossoverTip(TextOf(*frm.Text8[At(h)]), ListText(hp, hp.currentIndex()),
-                        TextOf(*frm.Text8[At(l)]), ListText(lp, lp.currentIndex())));
+           CrossoverTip(TextOf(*frm.Text8[At(h)]), ListText(hp, hp.currentIndex()), TextOf(*frm.Text8[At(l)]),
+                        ListText(lp, lp.currentIndex())));
 }
 
-} // namespace
+}  // namespace
 
 void SetCrossover(App& app, FrmCtrl& frm, int Index) {
     const int dev = CurrentDev(app);
@@ -52,4 +53,4 @@ void SetCrossover(App& app, FrmCtrl& frm, int Index) {
     app.link.SendCommand(dev, CmdCrossover, d);
 }
 
-} // namespace orvix
+}  // namespace orvix

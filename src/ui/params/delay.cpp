@@ -2,10 +2,11 @@
 #include <QLineEdit>
 
 #include "core/common/tables.h"
-#include "ui/params/block_controls.h"
-#include "ui/params/block_procedures.h"
 #include "core/params/conversions.h"
 #include "core/params/delay_values.h"
+
+#include "ui/params/block_controls.h"
+#include "ui/params/block_procedures.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/click_label.h"
 #include "ui/window/up_down.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int DelayLabel(ChannelIndex ch) { return ch < 2 ? 5 * ch + 3 : 5 * ch + 1; }
 static_assert(DelayLabel(0) == 3 && DelayLabel(1) == 8 && DelayLabel(2) == 11 && DelayLabel(7) == 36);
 
-} // namespace
+}  // namespace
 
 void SetDelay(App& app, FrmCtrl& frm, int Index) {
     const auto sets = ChannelSetsOf(app, Index);
@@ -56,8 +57,7 @@ void SetDelayUnits(App& app, FrmCtrl& frm, int Index) {
     // The "Delays" tab's boxes carry the unit, the channel tabs' boxes the number alone. Each is
     // painted at once: a file's fill goes on to send further blocks meanwhile.
     for (ChannelIndex ch = 0; ch < kChannelCount; ++ch) {
-        const std::string number =
-            DelayNumberText(frm.UpDown2[At(ch)]->Value(), frm.UpDown1[At(ch)]->Value(), metres);
+        const std::string number = DelayNumberText(frm.UpDown2[At(ch)]->Value(), frm.UpDown1[At(ch)]->Value(), metres);
         SetText(*frm.Text2[At(ch)], number + std::string(DelayUnitSuffix(metres)));
         PaintBeforeRequest(app, *frm.Text2[At(ch)]);
         SetText(*frm.Text2[At(ch + kChannelCount)], number);
@@ -66,4 +66,4 @@ void SetDelayUnits(App& app, FrmCtrl& frm, int Index) {
     }
 }
 
-} // namespace orvix
+}  // namespace orvix

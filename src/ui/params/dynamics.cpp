@@ -4,11 +4,12 @@
 #include <QSlider>
 
 #include "core/common/tables.h"
-#include "ui/params/block_controls.h"
-#include "ui/params/block_procedures.h"
 #include "core/params/block_texts.h"
 #include "core/params/conversions.h"
 #include "core/params/dynamics_values.h"
+
+#include "ui/params/block_controls.h"
+#include "ui/params/block_procedures.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/click_label.h"
 
@@ -21,8 +22,7 @@ void SetDynThreshold(App& app, FrmCtrl& frm, int Index) {
     if (dev < 0 || !IsChannelIndex(Index)) return;
     const ChannelIndex ch = Index;
     const bool gate = IsInputChannel(ch);
-    const int b = DeviceValueFromSlider(gate ? kGateThresholdMax : kLimiterThresholdMax,
-                                        frm.Slider4[At(ch)]->value());
+    const int b = DeviceValueFromSlider(gate ? kGateThresholdMax : kLimiterThresholdMax, frm.Slider4[At(ch)]->value());
     QLineEdit& text = *frm.Text9[At(ch)];
     SetTextBeforeRequest(app, text, gate ? std::string(GateThresholdText(b)) : LimiterThresholdText(b));
     ParamState& params = app.state.params;
@@ -53,4 +53,4 @@ void SetDynAttack(App& app, FrmCtrl& frm, int Index) {
     app.link.SendCommand(dev, CmdDynamics, d);
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -3,13 +3,14 @@
 #include <QSlider>
 
 #include "core/common/number_text.h"
-#include "ui/common/qt_controls.h"
 #include "core/common/tables.h"
-#include "ui/params/block_controls.h"
-#include "ui/params/block_procedures.h"
 #include "core/params/block_texts.h"
 #include "core/params/conversions.h"
 #include "core/params/gain_values.h"
+
+#include "ui/common/qt_controls.h"
+#include "ui/params/block_controls.h"
+#include "ui/params/block_procedures.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/click_label.h"
 
@@ -45,11 +46,11 @@ void SetMasterGain(App& app, FrmCtrl& frm) {
     QLineEdit& text = *frm.Text100;
     SetTextBeforeRequest(app, text, GainText(DeviceValueFromSlider(kGainByteMax, slider.value())));
     ParamState& params = app.state.params;
-    const DataBytes d = StoreMasterGain(params.DevRec[At(dev)], params.DevImage[At(dev)],
-                                        ParseNumber(TextOf(text)).value_or(0),
-                                        DeviceValueFromSlider(kGainByteMax, slider.value()));
+    const DataBytes d =
+        StoreMasterGain(params.DevRec[At(dev)], params.DevImage[At(dev)], ParseNumber(TextOf(text)).value_or(0),
+                        DeviceValueFromSlider(kGainByteMax, slider.value()));
     for (const int label : MasterTipLabels) SetTip(*frm.Label100[At(label)], GainTip(TextOf(text)));
     app.link.SendCommand(dev, CmdMasterGain, d);
 }
 
-} // namespace orvix
+}  // namespace orvix

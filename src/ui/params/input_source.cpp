@@ -2,11 +2,12 @@
 #include <QComboBox>
 
 #include "core/common/tables.h"
-#include "ui/params/block_controls.h"
-#include "ui/params/block_procedures.h"
 #include "core/params/block_texts.h"
 #include "core/params/conversions.h"
 #include "core/params/source_values.h"
+
+#include "ui/params/block_controls.h"
+#include "ui/params/block_procedures.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/click_label.h"
 #include "ui/window/line_shape.h"
@@ -48,4 +49,4 @@ void SetRouting(App& app, FrmCtrl& frm, int Index) {
     app.link.SendCommand(dev, CmdRouting, d);
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -3,12 +3,13 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "ui/common/qt_controls.h"
 #include "core/common/tables.h"
-#include "ui/params/block_controls.h"
-#include "ui/params/block_procedures.h"
 #include "core/params/conversions.h"
 #include "core/params/mute_phase_values.h"
+
+#include "ui/common/qt_controls.h"
+#include "ui/params/block_controls.h"
+#include "ui/params/block_procedures.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/click_label.h"
 #include "ui/window/line_shape.h"
@@ -30,7 +31,7 @@ void MirrorCheck(App& app, QAbstractButton& from, QAbstractButton& to) {
     app.state.ctrl.Loading = false;
 }
 
-} // namespace
+}  // namespace
 
 void SetMute(App& app, FrmCtrl& frm, int Index) {
     const auto sets = ChannelSetsOf(app, Index);
@@ -63,4 +64,4 @@ void SetPhase(App& app, FrmCtrl& frm, int Index) {
     MirrorCheck(app, box, *frm.Check2[At(m)]);
 }
 
-} // namespace orvix
+}  // namespace orvix

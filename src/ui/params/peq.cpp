@@ -5,13 +5,14 @@
 #include <QSlider>
 
 #include "core/common/number_text.h"
-#include "ui/common/qt_controls.h"
 #include "core/common/tables.h"
-#include "ui/params/block_controls.h"
-#include "ui/params/block_procedures.h"
 #include "core/params/conversions.h"
 #include "core/params/peq_values.h"
 #include "core/startup/app.h"
+
+#include "ui/common/qt_controls.h"
+#include "ui/params/block_controls.h"
+#include "ui/params/block_procedures.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/band_marker.h"
 #include "ui/window/build_helpers.h"
@@ -48,8 +49,7 @@ void SetPeqBand(App& app, FrmCtrl& frm, int Index) {
     marker.SetTwips(peq::MarkerLeft(freq.Value), peq::MarkerTop(gain.Value));
 
     const ChannelIndex ch = BandChannel(b).Channel;
-    if (IsInputChannel(ch))
-        frm.Label100[At(peq::PeqSummaryLabel(ch))]->setToolTip(Q(peq::PeqSummary(rec, ch)));
+    if (IsInputChannel(ch)) frm.Label100[At(peq::PeqSummaryLabel(ch))]->setToolTip(Q(peq::PeqSummary(rec, ch)));
 
     const DataBytes d = peq::StoreBand(app.state.params.DevImage[At(dev)], b,
                                        DeviceValueFromSlider(kPeqGainByteMax, frm.Slider2[At(b)]->value()),
@@ -80,4 +80,4 @@ void ShowBandCursors(App& app, FrmCtrl& frm, int Index) {
     app.state.params.DevImage[At(dev)].ViewBlock(view::ShowCursor(ch)) = show ? 1 : 0;
 }
 
-} // namespace orvix
+}  // namespace orvix

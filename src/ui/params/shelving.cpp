@@ -5,11 +5,12 @@
 
 #include "core/common/number_text.h"
 #include "core/common/tables.h"
-#include "ui/params/block_controls.h"
-#include "ui/params/block_procedures.h"
 #include "core/params/conversions.h"
 #include "core/params/peq_values.h"
 #include "core/startup/app.h"
+
+#include "ui/params/block_controls.h"
+#include "ui/params/block_procedures.h"
 #include "ui/window/FrmCtrl.h"
 
 namespace orvix {
@@ -43,4 +44,4 @@ void SetShelving(App& app, FrmCtrl& frm, int Index) {
     app.link.SendCommand(dev, CmdShelf, d);
 }
 
-} // namespace orvix
+}  // namespace orvix

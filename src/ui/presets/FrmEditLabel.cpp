@@ -1,22 +1,24 @@
 #include "ui/presets/FrmEditLabel.h"
 
+#include <string>
+#include <string_view>
+
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <string>
-#include <string_view>
 
 #include "core/common/index.h"
 #include "core/common/platform.h"
+#include "core/startup/app.h"
+#include "core/window/ctrl_texts.h"
+
 #include "ui/common/qt_text.h"
 #include "ui/params/channel_names.h"
 #include "ui/presets/lock_state.h"
-#include "core/startup/app.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/click_label.h"
-#include "core/window/ctrl_texts.h"
 
 namespace orvix {
 
@@ -31,8 +33,14 @@ struct NameCaption {
     int r, g, b;
 };
 constexpr std::array<NameCaption, kChannelCount> kCaptions = {{
-    {"In A", 255, 0, 0},   {"In B", 0, 0, 255},   {"Out1", 255, 0, 255}, {"Out2", 255, 0, 0},
-    {"Out3", 0, 192, 192}, {"Out4", 0, 255, 0},   {"Out5", 0, 0, 192},   {"Out6", 255, 128, 0},
+    {"In A", 255, 0, 0},
+    {"In B", 0, 0, 255},
+    {"Out1", 255, 0, 255},
+    {"Out2", 255, 0, 0},
+    {"Out3", 0, 192, 192},
+    {"Out4", 0, 255, 0},
+    {"Out5", 0, 0, 192},
+    {"Out6", 255, 128, 0},
 }};
 
 // Rows of caption and box, top to bottom in channel order, then the two buttons.
@@ -47,7 +55,7 @@ constexpr int kButtonTop = 3240;
 constexpr int kButtonWidth = 1095;
 constexpr int kButtonHeight = 375;
 
-} // namespace
+}  // namespace
 
 FrmEditLabel::FrmEditLabel(App& app, FrmCtrl& frm, QWidget* parent)
     : CtrlDialog(app, frm, parent, QStringLiteral("Orvix-A Edit Names"), kClientWidth, kClientHeight) {
@@ -108,8 +116,8 @@ void FrmEditLabel::Command1_Click(int Index) {
         return;
     }
     if (Index != 0) return;
-    if (app_.io.prompter.Show(ctrl::kAreYouSure, kEditNamesTitle, MsgIcon::None, MsgButtons::YesNo,
-                              MsgAnswer::Yes) != MsgAnswer::Yes)
+    if (app_.io.prompter.Show(ctrl::kAreYouSure, kEditNamesTitle, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes) !=
+        MsgAnswer::Yes)
         return;
     // A failed name request closes the control window inside the apply; the dialog closes too.
     ApplyChannelNames(app_, frm_, Names());
@@ -123,4 +131,4 @@ void ShowFrmEditLabel(App& app, FrmCtrl& frm) {
     dialog.exec();
 }
 
-} // namespace orvix
+}  // namespace orvix

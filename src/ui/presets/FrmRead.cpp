@@ -5,11 +5,12 @@
 #include <QPushButton>
 
 #include "core/common/platform.h"
+#include "core/presets/preset_read.h"
+#include "core/startup/app.h"
+
 #include "ui/params/apply_all.h"
 #include "ui/presets/busy_pointer.h"
 #include "ui/presets/preset_dialogs.h"
-#include "core/presets/preset_read.h"
-#include "core/startup/app.h"
 #include "ui/window/FrmCtrl.h"
 
 namespace orvix {
@@ -22,7 +23,7 @@ const std::string kReadTitle = "Read Preset";
 const std::string kPresetEmpty = "Preset empty";
 const std::string kOverwrite = "Overwrite current editing, are you sure ? ";
 
-} // namespace
+}  // namespace
 
 FrmRead::FrmRead(App& app, FrmCtrl& frm, QWidget* parent)
     : CtrlDialog(app, frm, parent, QStringLiteral("Orvix-A Read Preset"), kClientWidth, kClientHeight) {
@@ -90,4 +91,4 @@ void ShowFrmRead(App& app, FrmCtrl& frm) {
     dialog.exec();
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -11,13 +11,14 @@
 
 #include "core/common/code_page.h"
 #include "core/common/platform.h"
+#include "core/presets/preset_store.h"
+#include "core/startup/app.h"
+#include "core/window/ctrl_texts.h"
+
 #include "ui/common/wait_paints.h"
 #include "ui/presets/busy_pointer.h"
 #include "ui/presets/preset_dialogs.h"
-#include "core/presets/preset_store.h"
-#include "core/startup/app.h"
 #include "ui/window/FrmCtrl.h"
-#include "core/window/ctrl_texts.h"
 
 namespace orvix {
 
@@ -55,7 +56,7 @@ void AdvanceProgress(QProgressBar& bar) {
     if (DrawnLength(bar) != before) bar.update();
 }
 
-} // namespace
+}  // namespace
 
 FrmStore::FrmStore(App& app, FrmCtrl& frm, QWidget* parent)
     : CtrlDialog(app, frm, parent, QStringLiteral("Orvix-A Store preset"), kClientWidth, kClientHeight) {
@@ -118,8 +119,8 @@ void FrmStore::Command1_Click(int Index) {
         return;
     }
     if (Index != 1) return;
-    if (app_.io.prompter.Show(ctrl::kAreYouSure, kStoreTitle, MsgIcon::None, MsgButtons::YesNo,
-                              MsgAnswer::No) != MsgAnswer::Yes)
+    if (app_.io.prompter.Show(ctrl::kAreYouSure, kStoreTitle, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No) !=
+        MsgAnswer::Yes)
         return;
     {
         BusyPointer busy(this);
@@ -157,4 +158,4 @@ void ShowFrmStore(App& app, FrmCtrl& frm) {
     dialog.exec();
 }
 
-} // namespace orvix
+}  // namespace orvix

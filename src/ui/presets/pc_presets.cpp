@@ -1,15 +1,17 @@
 #include "ui/presets/pc_presets.h"
 
-#include <QString>
 #include <optional>
 
+#include <QString>
+
 #include "core/common/platform.h"
+#include "core/presets/preset_file.h"
+#include "core/startup/app.h"
+
 #include "ui/common/qt_file_chooser.h"
 #include "ui/params/apply_all.h"
 #include "ui/presets/busy_pointer.h"
 #include "ui/presets/preset_file_save.h"
-#include "core/presets/preset_file.h"
-#include "core/startup/app.h"
 #include "ui/window/FrmCtrl.h"
 
 namespace orvix {
@@ -29,7 +31,7 @@ void ShowFileError(App& app, PresetFileError error) {
     app.io.prompter.Show(m.text, m.title, MsgIcon::Exclamation, MsgButtons::Ok, MsgAnswer::Ok);
 }
 
-} // namespace
+}  // namespace
 
 void LoadPresetFromPC(App& app, FrmCtrl& frm) {
     if (frm.IsClosed()) return;
@@ -71,4 +73,4 @@ void SavePresetToPC(App& app, FrmCtrl& frm) {
     frm.setWindowTitle(QString::fromStdString(CaptionFromPc(dev, FileTitleOf(*path))));
 }
 
-} // namespace orvix
+}  // namespace orvix

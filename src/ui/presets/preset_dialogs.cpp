@@ -5,9 +5,10 @@
 
 #include "core/common/code_page.h"
 #include "core/common/index.h"
-#include "ui/presets/dialog_frame.h"
 #include "core/presets/preset_file.h"
 #include "core/startup/app.h"
+
+#include "ui/presets/dialog_frame.h"
 #include "ui/window/FrmCtrl.h"
 
 namespace orvix {
@@ -36,10 +37,10 @@ void FillPresetNames(const App& app, QListWidget& list) {
 }
 
 void ShowPresetCaption(const App& app, FrmCtrl& frm, DevSlot dev, int slot) {
-    frm.setWindowTitle(QString::fromStdString(
-        CaptionFromDevice(dev, app.state.params.DevRec.at(At(dev)).PresetName.at(At(slot)))));
+    frm.setWindowTitle(
+        QString::fromStdString(CaptionFromDevice(dev, app.state.params.DevRec.at(At(dev)).PresetName.at(At(slot)))));
 }
 
 QWidget* MainWindowOf(FrmCtrl& frm) { return frm.window() == &frm ? nullptr : frm.window(); }
 
-} // namespace orvix
+}  // namespace orvix

@@ -7,16 +7,16 @@
 #include <QMenuBar>
 #include <QStyle>
 
-#include "ui/common/twips.h"
 #include "core/common/types.h"
 #include "core/startup/app.h"
 #include "core/startup/exit_request.h"
 #include "core/startup/main_load.h"
 
+#include "ui/common/twips.h"
+
 namespace orvix {
 
-MDIFrmMain::MDIFrmMain(App& app, QWidget* parent)
-    : QMainWindow(parent), MdiArea(new QMdiArea(this)), app_(app) {
+MDIFrmMain::MDIFrmMain(App& app, QWidget* parent) : QMainWindow(parent), MdiArea(new QMdiArea(this)), app_(app) {
     setWindowTitle(QString::fromStdString(kAppTitle));
     setWindowIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
     setCentralWidget(MdiArea);
@@ -59,4 +59,4 @@ void MDIFrmMain::closeEvent(QCloseEvent* event) {
     event->setAccepted(!Cancel && app_.io.programEnd.Ended());
 }
 
-} // namespace orvix
+}  // namespace orvix

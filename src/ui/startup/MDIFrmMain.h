@@ -39,4 +39,4 @@ private:
     App& app_;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -2,9 +2,10 @@
 // shows the bus scan's progress while the main window loads.
 #pragma once
 
+#include <string>
+
 #include <QSize>
 #include <QWidget>
-#include <string>
 
 #include "core/link/bus_scan.h"
 
@@ -62,4 +63,4 @@ private:
     LabelProgress label2Progress_;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -11,9 +11,12 @@
 
 #include "core/common/code_page.h"
 #include "core/common/index.h"
+#include "core/link/device_list.h"
+#include "core/startup/app.h"
+#include "core/window/device_list_view.h"
+
 #include "ui/common/qt_font.h"
 #include "ui/common/twips.h"
-#include "core/link/device_list.h"
 #include "ui/params/apply_all.h"
 #include "ui/presets/FrmCopyIn.h"
 #include "ui/presets/FrmCopyOut.h"
@@ -23,12 +26,10 @@
 #include "ui/presets/FrmStore.h"
 #include "ui/presets/lock_state.h"
 #include "ui/presets/pc_presets.h"
-#include "core/startup/app.h"
 #include "ui/window/build_helpers.h"
 #include "ui/window/click_label.h"
 #include "ui/window/control_windows.h"
 #include "ui/window/ctrl_events.h"
-#include "core/window/device_list_view.h"
 #include "ui/window/level_meters.h"
 #include "ui/window/tab_delays.h"
 #include "ui/window/tab_gains.h"
@@ -41,13 +42,12 @@ namespace orvix {
 
 namespace {
 constexpr int kFirstMeterTickMs = 2000;
-} // namespace
+}  // namespace
 
 FrmCtrl::FrmCtrl(App& app, ControlWindows& owner, std::uintptr_t handle, QWidget* parent)
     : FrmCtrl(app, owner, handle, InSteps{}, parent) {
     polishAhead_ = false;  // its show polishes it, once it is hosted
-    while (BuildStep()) {
-    }
+    while (BuildStep()) {}
 }
 
 FrmCtrl::FrmCtrl(App& app, ControlWindows& owner, std::uintptr_t handle, InSteps, QWidget* parent)
@@ -128,7 +128,8 @@ void FrmCtrl::BuildToolbar() {
 void FrmCtrl::BuildTab(int tab) {
     QWidget* page = nullptr;
     if (tab < kChannelCount)
-        page = IsInputChannel(tab) ? BuildInputChannelTab(*this, tab, SSTab1) : BuildOutputChannelTab(*this, tab, SSTab1);
+        page =
+            IsInputChannel(tab) ? BuildInputChannelTab(*this, tab, SSTab1) : BuildOutputChannelTab(*this, tab, SSTab1);
     else if (tab == ctrl::kTabGains)
         page = BuildGainsTab(*this, SSTab1);
     else if (tab == ctrl::kTabDelays)
@@ -182,8 +183,7 @@ void FrmCtrl::Form_Load() {
     // on an error still leaves the window locked as its device is.
     ApplyPreset(app_, *this, apply::FillVariant::WindowLoad);
     // The input labels show the device's source as choosing it would; nothing is sent for it.
-    for (int i = 0; i < 2; ++i)
-        Label400[At(i)]->setText(Q(ctrl::InputLabelText(i, s.params.DevRec[d].InputSource)));
+    for (int i = 0; i < 2; ++i) Label400[At(i)]->setText(Q(ctrl::InputLabelText(i, s.params.DevRec[d].InputSource)));
 
     ApplyLockState(app_, *this);
     s.startup.FirstLoad = false;
@@ -191,8 +191,8 @@ void FrmCtrl::Form_Load() {
     Timer1->setInterval(kFirstMeterTickMs);
     Timer1->start();
     s.link.LinkIdle = true;
-    setWindowTitle(QString::fromStdString(
-        ctrl::WindowCaption(dev, Cp1252DisplayText(s.params.DevRec[d].CurrentPresetName))));
+    setWindowTitle(
+        QString::fromStdString(ctrl::WindowCaption(dev, Cp1252DisplayText(s.params.DevRec[d].CurrentPresetName))));
     loaded_ = true;
     if (DeviceListView* list = owner_.DeviceList()) list->HideLoadingLabel();
 }
@@ -219,8 +219,8 @@ void FrmCtrl::Form_QueryUnload(bool& Cancel, int /*UnloadMode*/) {
     const int slot = t.SlotOfHandle(handle_);
     const int dev = Dev();
     if (askOnClose_ && dev >= 0 && !app_.state.devices.DevOffline[At(dev)]) {
-        const MsgAnswer answer = app_.io.prompter.Show(ctrl::kAreYouSure, ctrl::CloseWindowTitle(dev),
-                                                       MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes);
+        const MsgAnswer answer = app_.io.prompter.Show(ctrl::kAreYouSure, ctrl::CloseWindowTitle(dev), MsgIcon::None,
+                                                       MsgButtons::YesNo, MsgAnswer::Yes);
         if (answer != MsgAnswer::Yes) {
             Cancel = true;
             return;
@@ -292,8 +292,8 @@ void FrmCtrl::Command2_Click(int Index) {
 }
 
 void FrmCtrl::UnconnectDevice() {
-    if (app_.io.prompter.Show(ctrl::kUnconnectQuestion, ctrl::kUnconnectTitle, MsgIcon::None,
-                              MsgButtons::YesNo, MsgAnswer::Yes) == MsgAnswer::No)
+    if (app_.io.prompter.Show(ctrl::kUnconnectQuestion, ctrl::kUnconnectTitle, MsgIcon::None, MsgButtons::YesNo,
+                              MsgAnswer::Yes) == MsgAnswer::No)
         return;
     const int dev = Dev();
     if (dev < 0) return;
@@ -311,4 +311,4 @@ void FrmCtrl::Timer1_Timer() {
     PollMeters(app_, *this);
 }
 
-} // namespace orvix
+}  // namespace orvix

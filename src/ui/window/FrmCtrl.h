@@ -4,9 +4,10 @@
 // read and write its controls (FrmCtrlControls) and work on the device of its slot.
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <cstdint>
+
+#include <QWidget>
 
 #include "ui/window/ctrl_controls.h"
 
@@ -82,4 +83,4 @@ private:
     QWidget* body_ = nullptr;  // the scrolled body that holds the toolbar and the tabs
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -31,4 +31,4 @@ QSlider* VSlider(int max, int minHeightPx);
 // A drop-down list filled with `items` and nothing selected.
 QComboBox* List(std::span<const std::string_view> items, int widthPx);
 
-} // namespace orvix::build
+}  // namespace orvix::build

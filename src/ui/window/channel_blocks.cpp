@@ -1,5 +1,7 @@
 #include "ui/window/channel_blocks.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,11 +13,11 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "core/common/index.h"
 #include "core/params/conversions.h"
 #include "core/window/graph_plot.h"
+
 #include "ui/window/band_marker.h"
 #include "ui/window/build_helpers.h"
 #include "ui/window/graph_picture.h"
@@ -36,7 +38,7 @@ QLabel* Unit(FrmCtrlControls& c, int i) {
     return l;
 }
 
-} // namespace
+}  // namespace
 
 QGroupBox* Dynamics(FrmCtrlControls& c, ChannelIndex ch) {
     QGroupBox* f = build::Frame(ctrl::DynTitle(ch));
@@ -94,8 +96,7 @@ QGroupBox* Shelving(FrmCtrlControls& c, int s) {
     c.Text6.at(At(s)) = build::TextBox(ctrl::kDesignShelfGain, kNumberWidth);
     c.Text7.at(At(s)) = build::TextBox(ctrl::kDesignShelfFreq, kNumberWidth);
     const bool input = s < 4;
-    c.Combo1.at(At(s)) = input ? build::List(ctrl::InputShelfTypeText, 64)
-                               : build::List(ctrl::OutputShelfTypeText, 72);
+    c.Combo1.at(At(s)) = input ? build::List(ctrl::InputShelfTypeText, 64) : build::List(ctrl::OutputShelfTypeText, 72);
     g->addWidget(slider, 0, 0, 4, 1, Qt::AlignHCenter);
     g->addWidget(c.Text6[At(s)], 0, 1);
     g->addWidget(Unit(c, ctrl::ShelfUnitLabel(s, 0)), 0, 2);
@@ -266,4 +267,4 @@ void LayOutChannelTab(FrmCtrlControls& c, ChannelIndex ch, QGridLayout& g, QLayo
     g.setRowStretch(0, 1);
 }
 
-} // namespace orvix::blocks
+}  // namespace orvix::blocks

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "core/startup/app.h"
+
 #include "ui/window/FrmCtrl.h"
 
 namespace orvix {
@@ -99,8 +100,7 @@ FrmCtrl* ControlWindows::TakeBuild(int w) {
     FrmCtrl* frm = built_.data();
     built_.clear();
     builtSlot_ = -1;
-    while (frm->BuildStep()) {
-    }
+    while (frm->BuildStep()) {}
     return frm;
 }
 
@@ -125,4 +125,4 @@ void ControlWindows::Forget(FrmCtrl* frm) {
         if (p.data() == frm) p.clear();
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -4,15 +4,17 @@
 // the link's failure sink has a dropped device's window closed.
 #pragma once
 
-#include <QObject>
-#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <optional>
 
+#include <QObject>
+#include <QPointer>
+
 #include "core/common/types.h"
 #include "core/link/control_window_host.h"
 #include "core/link/exchange.h"
+
 #include "ui/window/window_cascade_placer.h"
 
 class QMdiArea;
@@ -76,7 +78,7 @@ private:
     std::uintptr_t nextHandle_ = 1;  // window handles are never reused
     QPointer<FrmCtrl> built_;        // built during an opening's reads, not yet in a slot
     int builtSlot_ = -1;
-    bool builtHosted_ = false;       // the built window is in the MDI area
+    bool builtHosted_ = false;  // the built window is in the MDI area
 };
 
-} // namespace orvix
+}  // namespace orvix

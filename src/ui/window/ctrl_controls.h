@@ -87,9 +87,9 @@ struct FrmCtrlControls {
     // Delay, doubled (k).
     std::array<QGroupBox*, kDoubled> Frame3{};
     std::array<QLineEdit*, kDoubled> Text2{};
-    std::array<UpDown*, kDoubled> UpDown2{};  // coarse, ms
-    std::array<UpDown*, kDoubled> UpDown1{};  // fine, steps of 0.021 ms
-    std::array<QLabel*, kDoubled> Label3{};   // "Fine"
+    std::array<UpDown*, kDoubled> UpDown2{};           // coarse, ms
+    std::array<UpDown*, kDoubled> UpDown1{};           // fine, steps of 0.021 ms
+    std::array<QLabel*, kDoubled> Label3{};            // "Fine"
     std::array<QLabel*, ctrl::kLabel2Count> Label2{};  // unit captions, see ctrl::Label2Text
     QGroupBox* Frame4 = nullptr;
     std::array<QRadioButton*, 2> Option1{};  // "Time", "Meter"
@@ -103,17 +103,17 @@ struct FrmCtrlControls {
     std::array<QGroupBox*, kChannelCount> Frame10{};
     std::array<GraphPicture*, kChannelCount> Picture1{};
     std::array<BandMarker*, kBandCount> Label5{};
-    std::array<QCheckBox*, kChannelCount> Check3{};  // "Show cursor"
+    std::array<QCheckBox*, kChannelCount> Check3{};               // "Show cursor"
     std::array<QRadioButton*, ctrl::kViewOptionCount> Option2{};  // 3o + m
     // "View Out" overlays on the tab of output t: Check4[t] .. Check8[t] (w = 0..4).
     std::array<QCheckBox*, kOutputCount> Check4{}, Check5{}, Check6{}, Check7{}, Check8{};
 
     // The overview diagram.
     std::array<ClickLabel*, ctrl::kLabel100Count> Label100{};
-    std::array<ClickLabel*, kOutputCount> Label200{};  // "+" of output o
-    std::array<ClickLabel*, kChannelCount> Label300{};  // channel names
-    std::array<ClickLabel*, 2> Label400{};  // input labels of the In A and In B rows
-    std::array<LineShape*, kChannelCount> Line6{}, Line7{};  // the strokes of the mute cross
+    std::array<ClickLabel*, kOutputCount> Label200{};             // "+" of output o
+    std::array<ClickLabel*, kChannelCount> Label300{};            // channel names
+    std::array<ClickLabel*, 2> Label400{};                        // input labels of the In A and In B rows
+    std::array<LineShape*, kChannelCount> Line6{}, Line7{};       // the strokes of the mute cross
     std::array<LineShape*, kOutputCount> Line1000{}, Line1100{};  // from In A, from In B to output o
     // Connecting strokes without behaviour: along the input rows (7 each) and the two input buses
     // (Line100 0..15, 16, 17), along the output rows (6 each, Line300 6o..6o + 5).
@@ -124,4 +124,4 @@ struct FrmCtrlControls {
     std::array<QCheckBox*, ctrl::kOverlayChecks> OverlayChecks(OutputIndex t) const;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -1,8 +1,9 @@
 #include "ui/window/graph_picture.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+#include <QPainter>
 
 #include "core/common/tables.h"
 #include "core/window/graph_plot.h"
@@ -13,7 +14,7 @@ namespace {
 
 double XOfHz(double f) { return XScalePx() * Log10(f / 20.0); }
 
-} // namespace
+}  // namespace
 
 GraphPicture::GraphPicture(QWidget* parent) : QWidget(parent) { setFixedSize(kWidthPx, kHeightPx); }
 
@@ -111,8 +112,10 @@ QImage GraphPicture::Background() {
     f.setPixelSize(9);
     p.setFont(f);
     p.setPen(QColor(110, 110, 110));
-    const struct { double hz; const char* text; } marks[] = {
-        {20, "20"}, {100, "100"}, {1000, "1k"}, {10000, "10k"}, {20000, "20k"}};
+    const struct {
+        double hz;
+        const char* text;
+    } marks[] = {{20, "20"}, {100, "100"}, {1000, "1k"}, {10000, "10k"}, {20000, "20k"}};
     for (const auto& m : marks) {
         const int x = static_cast<int>(std::lround(XOfHz(m.hz)));
         const int w = 24;
@@ -133,4 +136,4 @@ void GraphPicture::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, surface);
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -7,12 +7,13 @@
 // pixel.
 #pragma once
 
+#include <vector>
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QRgb>
 #include <QWidget>
-#include <vector>
 
 namespace orvix {
 
@@ -58,8 +59,8 @@ private:
     mutable QImage shown_;
     mutable std::size_t drawn_ = 0;  // segments already on shown_
     bool paintAsked_ = false;        // an update() is pending; more lines wait for the same paint
-    QRgb fore_ = qRgb(0, 0, 0);  // the pen of the next lines
+    QRgb fore_ = qRgb(0, 0, 0);      // the pen of the next lines
     QPoint at_;
 };
 
-} // namespace orvix
+}  // namespace orvix

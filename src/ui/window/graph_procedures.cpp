@@ -9,10 +9,11 @@
 #include "core/common/index.h"
 #include "core/params/channel_name_text.h"
 #include "core/startup/app.h"
+#include "core/window/graph_plot.h"
+
 #include "ui/common/qt_color.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/graph_picture.h"
-#include "core/window/graph_plot.h"
 #include "ui/window/up_down.h"
 
 namespace orvix {
@@ -34,7 +35,7 @@ const DevRec* CurrentRec(const App& app) {
 // The curves of the current window's slot, made on first use.
 WindowCurves* CurrentCurves(App& app) { return Graph(app).Curves.Window(app.state.windows.CurrentWindow); }
 
-} // namespace
+}  // namespace
 
 void PlotCurve(App& app, FrmCtrl& frm, ChannelIndex ch, ChannelIndex pic) {
     if (app.state.ctrl.NoRedraw) return;
@@ -131,8 +132,7 @@ void SelectViewMode(App& app, FrmCtrl& frm, int Index) {
     const int m = option->Mode;
     Graph(app).ViewMode[At(o)] = m;
     // The boxes that overlay output o on the other tabs name it with its view.
-    const QString caption =
-        QString::fromStdString(ViewOutName(app.state.ChanName[At(dev)][At(OutputChannel(o))], m));
+    const QString caption = QString::fromStdString(ViewOutName(app.state.ChanName[At(dev)][At(OutputChannel(o))], m));
     for (OutputIndex t = 0; t < kOutputCount; ++t) {
         const int w = OverlayBoxFor(t, o);
         if (w < 0) continue;
@@ -146,4 +146,4 @@ int ViewMode(const App& app, OutputIndex o) {
     return o >= 0 && At(o) < modes.size() ? modes[At(o)] : 0;
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -47,4 +47,4 @@ private:
     FrmCtrl& frm_;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -1,17 +1,19 @@
 #include "ui/window/level_meters.h"
 
+#include <cstdint>
+
 #include <QLineEdit>
 #include <QPalette>
 #include <QTabWidget>
 #include <QTimer>
-#include <cstdint>
 
 #include "core/common/index.h"
 #include "core/startup/app.h"
+#include "core/window/meter_math.h"
+
 #include "ui/common/qt_color.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/lamp_shape.h"
-#include "core/window/meter_math.h"
 
 namespace orvix {
 
@@ -38,7 +40,7 @@ void ShowLimit(QLineEdit& box, std::uint8_t flag) {
     box.setPalette(p);
 }
 
-} // namespace
+}  // namespace
 
 void PollMeters(App& app, FrmCtrl& frm) {
     if (frm.IsClosed()) return;
@@ -73,7 +75,8 @@ void PollMeters(App& app, FrmCtrl& frm) {
         }
         break;
     }
-    if (!frm.IsClosed() && frm.Timer1->interval() != meter::kPollIntervalMs) frm.Timer1->setInterval(meter::kPollIntervalMs);
+    if (!frm.IsClosed() && frm.Timer1->interval() != meter::kPollIntervalMs)
+        frm.Timer1->setInterval(meter::kPollIntervalMs);
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -1,18 +1,20 @@
 #include "ui/window/marker_drag.h"
 
+#include <string>
+
 #include <QLineEdit>
 #include <QSlider>
-#include <string>
+
+#include "core/params/param_indexes.h"
+#include "core/startup/app.h"
+#include "core/window/marker_math.h"
 
 #include "ui/common/qt_controls.h"
 #include "ui/params/block_controls.h"
 #include "ui/params/block_procedures.h"
-#include "core/params/param_indexes.h"
-#include "core/startup/app.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/band_marker.h"
 #include "ui/window/graph_procedures.h"
-#include "core/window/marker_math.h"
 
 namespace orvix {
 
@@ -25,7 +27,7 @@ BandMarker* MarkerOf(FrmCtrl& frm, int b) {
     return frm.Label5[At(b)];
 }
 
-} // namespace
+}  // namespace
 
 void MarkerMouseDown(App&, FrmCtrl& frm, int Index, int, int, double, double) {
     if (BandMarker* m = MarkerOf(frm, Index)) m->Dragging = true;
@@ -60,4 +62,4 @@ void MarkerMouseUp(App& app, FrmCtrl& frm, int Index, int, int, double, double) 
     if (!frm.IsClosed()) RecalcPeqBand(app, frm, Index);
 }
 
-} // namespace orvix
+}  // namespace orvix

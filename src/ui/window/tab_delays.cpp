@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "core/common/index.h"
+
 #include "ui/window/build_helpers.h"
 #include "ui/window/channel_blocks.h"
 #include "ui/window/line_shape.h"
@@ -26,7 +27,7 @@ constexpr int OutputTop(OutputIndex o) { return kTop + kOutputPitch * o; }
 constexpr int CentreY(int top) { return top + kFrameH / 2; }
 constexpr int kInputTop[2] = {OutputTop(1) - kFrameH / 2 + 6, OutputTop(4) - kFrameH / 2 + 6};
 
-} // namespace
+}  // namespace
 
 QWidget* BuildDelaysTab(FrmCtrlControls& c, QWidget* parent) {
     auto* page = new QWidget(parent);
@@ -70,4 +71,4 @@ QWidget* BuildDelaysTab(FrmCtrlControls& c, QWidget* parent) {
     return page;
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -12,6 +12,7 @@
 
 #include "core/common/index.h"
 #include "core/params/conversions.h"
+
 #include "ui/window/build_helpers.h"
 #include "ui/window/channel_blocks.h"
 #include "ui/window/lamp_shape.h"
@@ -82,7 +83,7 @@ QGroupBox* Master(FrmCtrlControls& c) {
     return f;
 }
 
-} // namespace
+}  // namespace
 
 QWidget* BuildGainsTab(FrmCtrlControls& c, QWidget* parent) {
     auto* page = new QWidget(parent);
@@ -102,4 +103,4 @@ QWidget* BuildGainsTab(FrmCtrlControls& c, QWidget* parent) {
     return page;
 }
 
-} // namespace orvix
+}  // namespace orvix

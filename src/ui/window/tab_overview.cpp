@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/common/index.h"
+
 #include "ui/window/build_helpers.h"
 #include "ui/window/click_label.h"
 #include "ui/window/line_shape.h"
@@ -15,12 +16,12 @@ namespace {
 
 // Placement in pixels inside the diagram. A row is a chain of boxes joined by short strokes.
 constexpr int kBoxW = 37, kBoxH = 20, kPitch = 41;
-constexpr int kSourceX = 6, kSourceW = 46;       // Label400
-constexpr int kInNameX = 58;                     // Label300 of an input
-constexpr int kInBlocksX = 104;                  // first block of an input row
-constexpr int kFanX = 356;                       // where an input's routing lines start
-constexpr int kSumX = 424, kSumW = 16;           // Label200
-constexpr int kOutBlocksX = 446;                 // first block of an output row
+constexpr int kSourceX = 6, kSourceW = 46;                 // Label400
+constexpr int kInNameX = 58;                               // Label300 of an input
+constexpr int kInBlocksX = 104;                            // first block of an input row
+constexpr int kFanX = 356;                                 // where an input's routing lines start
+constexpr int kSumX = 424, kSumW = 16;                     // Label200
+constexpr int kOutBlocksX = 446;                           // first block of an output row
 constexpr int OutY(OutputIndex o) { return 36 + 66 * o; }  // centre of output row o
 constexpr int kInY[2] = {101, 301};                        // centres of the In A and In B rows
 
@@ -75,8 +76,7 @@ void InputRow(FrmCtrlControls& c, QWidget* d, ChannelIndex ch) {
         c.Label100.at(At(i)) = Box(d, ctrl::Label100Text(i), boxes[At(j + 2)]);
     }
     for (int j = 0; j < 7; ++j)
-        c.Line100.at(At(7 * ch + j)) =
-            Stroke(d, {boxes[At(j)].right() + 1, y}, {boxes[At(j + 1)].left() - 1, y});
+        c.Line100.at(At(7 * ch + j)) = Stroke(d, {boxes[At(j)].right() + 1, y}, {boxes[At(j + 1)].left() - 1, y});
     c.Line100.at(At(16 + ch)) = Stroke(d, {boxes[7].right() + 1, y}, {kFanX, y});
     MuteCross(c, d, ch, boxes[1]);
 }
@@ -96,15 +96,14 @@ void OutputRow(FrmCtrlControls& c, QWidget* d, OutputIndex o) {
     boxes[6] = BoxAt(kOutBlocksX + kPitch * 5, y);
     c.Label300.at(At(ch)) = Box(d, ctrl::OverviewChannelName[At(ch)], boxes[6], true);
     for (int j = 0; j < 6; ++j)
-        c.Line300.at(At(6 * o + j)) =
-            Stroke(d, {boxes[At(j)].right() + 1, y}, {boxes[At(j + 1)].left() - 1, y});
+        c.Line300.at(At(6 * o + j)) = Stroke(d, {boxes[At(j)].right() + 1, y}, {boxes[At(j + 1)].left() - 1, y});
     const QColor inA(200, 40, 40), inB(40, 40, 200);
     c.Line1000.at(At(o)) = Stroke(d, {kFanX, kInY[0]}, {kSumX - 1, y}, inA);
     c.Line1100.at(At(o)) = Stroke(d, {kFanX, kInY[1]}, {kSumX - 1, y}, inB);
     MuteCross(c, d, ch, boxes[6]);
 }
 
-} // namespace
+}  // namespace
 
 QWidget* BuildOverviewTab(FrmCtrlControls& c, QWidget* parent) {
     auto* page = new QWidget(parent);
@@ -123,4 +122,4 @@ QWidget* BuildOverviewTab(FrmCtrlControls& c, QWidget* parent) {
     return page;
 }
 
-} // namespace orvix
+}  // namespace orvix
