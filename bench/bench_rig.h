@@ -7,6 +7,7 @@
 #include <QMdiArea>
 
 #include "core/startup/app.h"
+
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/control_windows.h"
 
@@ -85,4 +86,4 @@ struct BenchProgram {
     }
 };
 
-} // namespace orvix::bench
+}  // namespace orvix::bench

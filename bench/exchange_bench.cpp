@@ -1,17 +1,21 @@
 // One SendCommand request and its reply through QSerialPort on a pty, against orvix-devsim, which
 // answers after the bytes' own time on the line (13 + 13 bytes at 19200 baud). "Time" is the real
 // time of an exchange; "CPU" far below it shows that the wait sleeps instead of spinning a core.
-#include <QCoreApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 
-#include "bench_rig.h"
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "core/link/exchange.h"
+
 #include "ui/common/qt_message_pump.h"
 #include "ui/common/qt_serial_port.h"
 #include "ui/common/steady_clock.h"
-#include "core/link/exchange.h"
+
+#include "bench_rig.h"
 #include "sim/devsim_process.h"
 #include "sim/sim_bus.h"
 
@@ -31,13 +35,12 @@ void ExchangeOverPty(benchmark::State& st, Link& link) {
             return;
         }
     }
-    const std::chrono::duration<double, std::milli> spent =
-        std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     st.counters["line_ms"] = lineMs;
     st.counters["added_ms"] = spent.count() / static_cast<double>(st.iterations()) - lineMs;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -6,13 +6,6 @@
 // bytes and the bytes of its answer, which a simulated bus of our own, fed the same frames, gives.
 #pragma once
 
-#include <QApplication>
-#include <QFile>
-#include <QMdiArea>
-#include <QTemporaryDir>
-#include <QTableWidget>
-#include <QTextStream>
-#include <QTimer>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -21,16 +14,26 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include "core/common/tables.h"
+#include "core/startup/app.h"
+
 #include "ui/common/qt_message_pump.h"
 #include "ui/common/qt_serial_port.h"
 #include "ui/common/steady_clock.h"
-#include "core/common/tables.h"
 #include "ui/link/FrmSearchNet.h"
-#include "sim/devsim_process.h"
-#include "sim/sim_bus.h"
-#include "core/startup/app.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/control_windows.h"
+
+#include "sim/devsim_process.h"
+#include "sim/sim_bus.h"
 
 namespace orvix::bench {
 
@@ -171,7 +174,8 @@ private:
             const QStringList bytes = in.readLine().split(' ', Qt::SkipEmptyParts);
             if (line < linesTaken_ || bytes.size() != kFrameSize) continue;
             RequestFrame f{};
-            for (int b = 0; b < kFrameSize; ++b) f.at(static_cast<std::size_t>(b)) = static_cast<std::uint8_t>(bytes[b].toUInt(nullptr, 16));
+            for (int b = 0; b < kFrameSize; ++b)
+                f.at(static_cast<std::size_t>(b)) = static_cast<std::uint8_t>(bytes[b].toUInt(nullptr, 16));
             frames.push_back(f);
         }
         linesTaken_ += frames.size();
@@ -199,4 +203,4 @@ public:
     FrmSearchNet* list = nullptr;
 };
 
-} // namespace orvix::bench
+}  // namespace orvix::bench

@@ -2,6 +2,11 @@
 // windows and timers, through QSerialPort on a pty against orvix-devsim, counted in orvix-devsim's
 // frame log over a few real seconds once every window's first tick has passed. "polls_per_s" is
 // the bus's meter rate; it is the same whatever the number of windows (one poll per 30 ms period).
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -11,21 +16,20 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <benchmark/benchmark.h>
-#include <chrono>
-#include <cstdio>
-#include <string>
-#include <vector>
 
-#include "bench_rig.h"
+#include <benchmark/benchmark.h>
+
+#include "core/startup/app.h"
+#include "core/window/ctrl_texts.h"
+
 #include "ui/common/qt_message_pump.h"
 #include "ui/common/qt_serial_port.h"
 #include "ui/common/steady_clock.h"
-#include "sim/devsim_process.h"
-#include "core/startup/app.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/control_windows.h"
-#include "core/window/ctrl_texts.h"
+
+#include "bench_rig.h"
+#include "sim/devsim_process.h"
 
 namespace {
 
@@ -115,7 +119,7 @@ void MeterPollsOnTheBus(benchmark::State& st, const QString& folder, const QStri
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

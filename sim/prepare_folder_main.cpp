@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "core/common/types.h"
+#include "core/startup/config_files.h"
+
 #include "sim/id_list.h"
 #include "sim/speakers_file_writer.h"
-#include "core/startup/config_files.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     Options o;
@@ -61,10 +62,8 @@ int main(int argc, char** argv) {
 
     orvix::InitCfgRead init = orvix::ReadInitCfg(o.dir);
     init.InitCfg.CommPort = static_cast<std::int16_t>(o.com);
-    if (init.result != orvix::CfgResult::Ok ||
-        orvix::WriteInitCfg(o.dir, init.InitCfg) != orvix::CfgResult::Ok) {
-        std::fprintf(stderr, "orvix-prepare-folder: cannot write %s\n",
-                     (o.dir / orvix::kInitCfgFileName).c_str());
+    if (init.result != orvix::CfgResult::Ok || orvix::WriteInitCfg(o.dir, init.InitCfg) != orvix::CfgResult::Ok) {
+        std::fprintf(stderr, "orvix-prepare-folder: cannot write %s\n", (o.dir / orvix::kInitCfgFileName).c_str());
         return 1;
     }
 
@@ -73,8 +72,7 @@ int main(int argc, char** argv) {
     for (const int id : o.ids)
         records.at(static_cast<std::size_t>(id)) = orvix::SpeakerRecord{static_cast<std::int16_t>(id), {}, 1};
     if (!orvix::WriteSpeakersCfg(o.dir, records)) {
-        std::fprintf(stderr, "orvix-prepare-folder: cannot write %s\n",
-                     (o.dir / orvix::kSpeakersFileName).c_str());
+        std::fprintf(stderr, "orvix-prepare-folder: cannot write %s\n", (o.dir / orvix::kSpeakersFileName).c_str());
         return 1;
     }
     return 0;

@@ -14,7 +14,7 @@ void PutWord(std::vector<std::uint8_t>& b, std::size_t offset, std::int16_t v) {
     b.at(offset + 1) = static_cast<std::uint8_t>(u >> 8);
 }
 
-} // namespace
+}  // namespace
 
 bool WriteSpeakersCfg(const std::filesystem::path& appPath, std::span<const SpeakerRecord> records) {
     if (records.size() > static_cast<std::size_t>(kDevCount)) return false;
@@ -33,4 +33,4 @@ bool WriteSpeakersCfg(const std::filesystem::path& appPath, std::span<const Spea
     return !out.fail();
 }
 
-} // namespace orvix
+}  // namespace orvix

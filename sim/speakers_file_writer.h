@@ -13,4 +13,4 @@ namespace orvix {
 // all zero). False for more than 33 records or a file that cannot be written.
 bool WriteSpeakersCfg(const std::filesystem::path& appPath, std::span<const SpeakerRecord> records);
 
-} // namespace orvix
+}  // namespace orvix

@@ -3,22 +3,26 @@
 // after the port is closed and reopened around a block read; a reopen follows a stable name to
 // wherever it leads at that moment, and opens nothing once the COM1 link has gone or names
 // another target.
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "core/link/device_reads.h"
+#include "core/link/exchange.h"
+#include "core/startup/app.h"
 
 #include "ui/common/qt_message_pump.h"
 #include "ui/common/qt_serial_port.h"
 #include "ui/common/steady_clock.h"
-#include "core/link/device_reads.h"
-#include "core/link/exchange.h"
-#include "core/startup/app.h"
+
 #include "sim/devsim_process.h"
 #include "support/fake_program_end.h"
 #include "support/frame_log.h"
@@ -51,9 +55,8 @@ TEST(LinkEndToEnd, ExchangesFramesWithTheDeviceOverAPty) {
     }
 
     sim::DevsimProcess devsim;
-    ASSERT_TRUE(devsim.Start(ORVIX_DEVSIM_PATH,
-                             {"--dir", dir.path(), "--com", "1", "--ids", "1,3", "--name",
-                              "3=Stage Left", "--running", runningFile, "--log", logFile}))
+    ASSERT_TRUE(devsim.Start(ORVIX_DEVSIM_PATH, {"--dir", dir.path(), "--com", "1", "--ids", "1,3", "--name",
+                                                 "3=Stage Left", "--running", runningFile, "--log", logFile}))
         << devsim.ErrorOutput().toStdString();
 
     LinkState state;
@@ -82,8 +85,7 @@ TEST(LinkEndToEnd, ExchangesFramesWithTheDeviceOverAPty) {
     ASSERT_TRUE(link.SetPortBuffers(kFrameSize));
 
     // After the reopen: the line still works, and a silent ID ends its probe unanswered.
-    EXPECT_FALSE(link.SendCommand(kServedId, CmdReadRegister,
-                                  ReadRegisterData(reg::RegDevName + 15)));
+    EXPECT_FALSE(link.SendCommand(kServedId, CmdReadRegister, ReadRegisterData(reg::RegDevName + 15)));
     EXPECT_TRUE(link.Answered());
     EXPECT_EQ(state.RxBuffer[frame::kRegisterValue], ' ');
     EXPECT_FALSE(link.ProbeDevice(kAbsentId, CmdProbe));
@@ -95,8 +97,7 @@ TEST(LinkEndToEnd, ExchangesFramesWithTheDeviceOverAPty) {
     EXPECT_FALSE(programEnd.Ended());
 
     ASSERT_TRUE(devsim.Stop());
-    EXPECT_FALSE(std::filesystem::exists(
-        std::filesystem::symlink_status(dir.filePath("COM1").toStdString())));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir.filePath("COM1").toStdString())));
     const std::vector<std::string> expected = {
         test::HexLine(BuildFrame(kServedId, CmdProbe, {})),
         test::HexLine(BuildFrame(kServedId, CmdReadRegister, ReadRegisterData(reg::RegDevName))),
@@ -212,8 +213,8 @@ TEST(LinkEndToEnd, AReopenFollowsTheStableNameToWhereItLeadsNow) {
     sim::DevsimProcess a, b;
     ASSERT_TRUE(a.Start(ORVIX_DEVSIM_PATH, {"--dir", dirA.path(), "--ids", "3", "--log", logA}))
         << a.ErrorOutput().toStdString();
-    ASSERT_TRUE(b.Start(ORVIX_DEVSIM_PATH, {"--dir", dirB.path(), "--ids", "3", "--running", runningFile,
-                                            "--log", logB}))
+    ASSERT_TRUE(
+        b.Start(ORVIX_DEVSIM_PATH, {"--dir", dirB.path(), "--ids", "3", "--running", runningFile, "--log", logB}))
         << b.ErrorOutput().toStdString();
     const std::filesystem::path folder = dir.path().toStdString();
     const std::filesystem::path stable = folder / "by-id" / "usb-Orvix_RS485-if00-port0";
@@ -258,5 +259,5 @@ TEST(LinkEndToEnd, AReopenFollowsTheStableNameToWhereItLeadsNow) {
               (std::vector<std::string>{test::HexLine(BuildFrame(kServedId, CmdReadBlock, runningSettings)), read}));
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

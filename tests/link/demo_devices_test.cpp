@@ -1,19 +1,20 @@
 // The demo loaders on a Speakers.cfg in a fresh application folder, and the factory settings a
 // demo device starts with.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/common/tables.h"
 #include "core/link/bus_scan.h"
 #include "core/link/demo_password.h"
-#include "link/link_rig.h"
 #include "core/link/speakers_file.h"
-#include "sim/speakers_file_writer.h"
 #include "core/params/dev_flags.h"
+
+#include "link/link_rig.h"
+#include "sim/speakers_file_writer.h"
 #include "startup/temp_folder.h"
 
 namespace orvix {
@@ -170,10 +171,12 @@ TEST_F(DemoDevicesTest, IdOutsideTheBusEndsTheProgram) {
         std::int16_t badRecordId;  // listed in record 5; 0 = no bad record
         int selected;
     };
+    // clang-format off
     const Case cases[] = {
         {LoadDemoDevices, 33, 1}, {LoadDemoDevices, -1, 1}, {LoadDemoSingle, 33, 1},
         {LoadDemoSingle, 0, 33},  {LoadDemoSingle, 0, -1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Fresh();
         std::vector<SpeakerRecord> records(kDevCount);
@@ -236,5 +239,5 @@ TEST_F(DemoDevicesTest, DemoPasswordComesFromTheEnvironmentAtEachUse) {
     EXPECT_EQ(std::string(Rec(3).Pwd.begin(), Rec(3).Pwd.end()), "000000");
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,18 +1,18 @@
 // Reading a device's registers and its running parameter memory on the simulated bus: the exact
 // requests, what each reply becomes in DevRec and the register mirror, and what an unanswered
 // request, a failed block read or a port that does not open again around it leaves behind.
-#include "core/link/device_reads.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "link/link_rig.h"
+#include <gtest/gtest.h>
+
+#include "core/link/device_reads.h"
 #include "core/params/dev_flags.h"
 #include "core/params/fill_scope.h"
+
+#include "link/link_rig.h"
 
 namespace orvix {
 namespace {
@@ -45,7 +45,8 @@ std::vector<int> SetupOrder(const std::vector<int>& usedSlots) {
 }
 
 void PutText(sim::SimDevice& d, int first, const std::string& text) {
-    for (std::size_t c = 0; c < text.size(); ++c) d.memory.at(static_cast<std::size_t>(first) + c) = static_cast<std::uint8_t>(text[c]);
+    for (std::size_t c = 0; c < text.size(); ++c)
+        d.memory.at(static_cast<std::size_t>(first) + c) = static_cast<std::uint8_t>(text[c]);
 }
 
 std::string MirrorText(const DevImage& image, int first) {
@@ -140,11 +141,13 @@ TEST_F(DeviceReadsTest, FlagsByteSplitsIntoItsSixFields) {
         DevFlags flags;
         int savedSource;
     };
+    // clang-format off
     const Case cases[] = {
         {0xC4, {.StatusBit2 = true, .DelayUnits = true, .SystemLock = true}, 0},
         {0x3F, {.StatusBit2 = true, .StatusBit3 = true, .InputSource = true, .StatusBit5 = true}, 1},
         {0x03, {}, 0},  // bits 0 and 1 live only in the mirror
     };
+    // clang-format on
     for (const Case& c : cases) {
         device.memory[reg::RegFlags] = c.byte;
         rig.app.state.SavedSource[kId] = 7;
@@ -197,7 +200,8 @@ TEST_F(DeviceReadsTest, UnansweredRequestStopsTheReadAndKeepsTheRest) {
         const int pwdRead = std::clamp(c.failAt - 2, 0, 6);
         EXPECT_EQ(std::string(r.Pwd.begin(), r.Pwd.end()),
                   std::string("NEWPWD").substr(0, static_cast<std::size_t>(pwdRead)) +
-                      std::string(static_cast<std::size_t>(6 - pwdRead), 'o')) << where;
+                      std::string(static_cast<std::size_t>(6 - pwdRead), 'o'))
+            << where;
         EXPECT_EQ(r.PresetUsed[0], c.failAt > 8 ? 0x55 : 0x11) << where;
         EXPECT_EQ(r.PresetUsed[7], c.failAt > 15 ? 0x00 : 0x11) << where;
         EXPECT_EQ(r.PresetName[1], "old") << where;  // slot 1 comes after the failed name of slot 0
@@ -249,14 +253,16 @@ TEST_F(DeviceReadsTest, DemoSetupSendsNothingAndStartsUnlockedAndUnmuted) {
 }
 
 TEST_F(DeviceReadsTest, ImageReadCopiesTheRunningBlockAndRestoresTheBuffers) {
-    for (int i = 0; i < kBlockSize; ++i) device.running[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 7 + 3);
+    for (int i = 0; i < kBlockSize; ++i)
+        device.running[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 7 + 3);
     FillOld();
 
     EXPECT_TRUE(ReadDeviceImage(rig.app, kId));
 
     const RequestFrame expected{0xF0, 0xC3, 0x06, 0x0B, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0xF7};
     EXPECT_EQ(rig.Frames(), std::vector<RequestFrame>{expected});
-    for (int i = 0; i < kBlockSize; ++i) ASSERT_EQ(Image().ParamImage(i), device.running[static_cast<std::size_t>(i)]) << i;
+    for (int i = 0; i < kBlockSize; ++i)
+        ASSERT_EQ(Image().ParamImage(i), device.running[static_cast<std::size_t>(i)]) << i;
     EXPECT_EQ(Image().ParamImage(432), 0xEE);
     EXPECT_EQ(Image().RegMirror(0), 0xEE);
     EXPECT_TRUE(rig.port.IsOpen());
@@ -271,11 +277,13 @@ TEST_F(DeviceReadsTest, ImageReadLeavesTheImageOfADeviceWithAWindow) {
         WinTabEntry slot;
         bool taken;
     };
+    // clang-format off
     const Case cases[] = {
         {"window of this device", {true, kId, 3}, false},
         {"window of another device", {true, kId + 1, 3}, true},
         {"closed window of this device", {false, kId, 3}, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         test::LinkRig fresh;
         fresh.bus.AddDevice(kId).running.fill(0x42);
@@ -300,11 +308,13 @@ TEST_F(DeviceReadsTest, ImageReadTakesOnlyAWholeBlock) {
         int writes;
         bool read;
     };
+    // clang-format off
     const Case cases[] = {
         {"silent", [](sim::SimBus& b) { b.DropNextAnswers(100); }, 6, false},
         {"short every time", [](sim::SimBus& b) { b.ShortNextBlocks(6, 431); }, 6, false},
         {"short once", [](sim::SimBus& b) { b.ShortNextBlocks(1, 400); }, 2, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         test::LinkRig fresh;
         sim::SimDevice& d = fresh.bus.AddDevice(kId);
@@ -338,6 +348,7 @@ TEST_F(DeviceReadsTest, ImageReadThatCannotHappenLeavesTheImage) {
         bool portFault;
         bool filling = false;  // a window's fill is running
     };
+    // clang-format off
     const Case cases[] = {
         {"demo", [](test::LinkRig& r) { r.app.state.link.DemoMode = true; }, kId, false, false},
         {"ID outside the bus", [](test::LinkRig&) {}, 33, false, false},
@@ -346,6 +357,7 @@ TEST_F(DeviceReadsTest, ImageReadThatCannotHappenLeavesTheImage) {
         {"write fails", [](test::LinkRig& r) { r.port.failNextWrite = true; }, kId, true, true},
         {"port will not open", [](test::LinkRig& r) { r.port.failOpen = true; }, kId, true, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         test::LinkRig fresh;
         fresh.bus.AddDevice(kId).running.fill(0x42);
@@ -388,11 +400,13 @@ TEST_F(DeviceReadsTest, ImageReadWhosePortDoesNotOpenAgainDropsTheDeviceAtOnce) 
         bool failsAfterTheRead;
         bool showCommErrors;
     };
+    // clang-format off
     const Case cases[] = {
         {"before the read, reported", false, true},
         {"after the read, reported", true, true},
         {"before the read, silent", false, false},
     };
+    // clang-format on
     const RequestFrame block = BuildFrame(kId, CmdReadBlock, {kRunningSettings, 0, 0, 0, 0, 0, 0, 0});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -432,5 +446,5 @@ TEST_F(DeviceReadsTest, ImageReadWhosePortDoesNotOpenAgainDropsTheDeviceAtOnce) 
     }
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

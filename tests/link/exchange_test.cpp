@@ -1,14 +1,15 @@
 // The exchange routines against the simulated bus on the fake clock: what goes on the wire, how
 // often, what the caller gets back and what a failure does.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/link/exchange.h"
 #include "core/params/fill_scope.h"
 #include "core/startup/app_state.h"
+
 #include "support/fake_await_hook.h"
 #include "support/fake_platform.h"
 
@@ -59,6 +60,7 @@ TEST_F(ExchangeTest, RequestsGoOnTheWireAsOneFrameEach) {
         DataBytes d;
         Bytes wire;
     };
+    // clang-format off
     const Case cases[] = {
         {5, CmdGain, {2, 0, 0, 0, 0, 0, 0, 60},
          {0xF0, 0xC3, 0x05, 0x01, 0x02, 0, 0, 0, 0, 0, 0, 0x3C, 0xF7}},
@@ -68,6 +70,7 @@ TEST_F(ExchangeTest, RequestsGoOnTheWireAsOneFrameEach) {
         // Of an ID only the low byte travels.
         {0x105, CmdPhase, {3, 0, 0, 0, 0, 0, 0, 1}, {0xF0, 0xC3, 0x05, 0x03, 3, 0, 0, 0, 0, 0, 0, 1, 0xF7}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         link.SendCommand(c.id, c.cmd, c.d);
         EXPECT_EQ(TakeWrites(), std::vector<Bytes>{c.wire}) << "command " << int(c.cmd);
@@ -90,11 +93,13 @@ TEST_F(ExchangeTest, GuardsStopEveryRoutineBeforeTheWire) {
         void (*set)(LinkState&);
         bool filling = false;  // a window's fill is running
     };
+    // clang-format off
     const Case cases[] = {
         {"demo", [](LinkState& s) { s.DemoMode = true; }},
         {"link closed", [](LinkState& s) { s.LinkOpen = false; }},
         {"apply-all", [](LinkState&) {}, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         LinkState saved = state;
         c.set(state);
@@ -179,12 +184,14 @@ TEST_F(ExchangeTest, EveryPassTestsTheTimeBeforeTheBytes) {
         std::function<bool()> run;
         bool answered;  // the routine's result once the retry is answered
     };
+    // clang-format off
     const Case cases[] = {
         {"SendCommand", 10, kFrameSize, [&] { return link.SendCommand(5, CmdGain); }, false},
         {"ReadMemoryBlock", 19, kBlockSize, [&] { return link.ReadMemoryBlock(5, CmdReadBlock, {kRunningSettings}); },
          true},
         {"CheckDevice", 5, kFrameSize, [&] { return link.CheckDevice(5, CmdProbe); }, true},
     };
+    // clang-format on
     port.timeAfterPoll = 1.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.routine);
@@ -197,8 +204,8 @@ TEST_F(ExchangeTest, EveryPassTestsTheTimeBeforeTheBytes) {
             SCOPED_TRACE(late.seconds);
             TakeWrites();
             // Complete `seconds` after the write, the line's time for request and answer included.
-            bus.LateNextAnswers(1, late.seconds - sim::SimBus::TransferTime(kFrameSize) -
-                                       sim::SimBus::TransferTime(c.bufferSize));
+            bus.LateNextAnswers(
+                1, late.seconds - sim::SimBus::TransferTime(kFrameSize) - sim::SimBus::TransferTime(c.bufferSize));
             EXPECT_EQ(c.run(), c.answered);
             EXPECT_EQ(TakeWrites().size(), late.writes);
             EXPECT_TRUE(link.Answered());
@@ -339,12 +346,14 @@ TEST_F(ExchangeTest, WaitHookRunsAfterEachWriteAndBeforeTheReply) {
         std::function<void()> run;
         std::vector<std::size_t> writesAtRuns;
     };
+    // clang-format off
     const Case cases[] = {
         {"answered", [&] { link.SendCommand(5, CmdGain, {2}); }, {1}},
         {"silent", [&] { bus.DropNextAnswers(5); link.SendCommand(5, CmdGain, {2}); }, {1, 2, 3, 4, 5}},
         {"presence check", [&] { devices.DevChecked[7] = true; link.CheckDevice(7, CmdProbe); }, {1}},
         {"unconnect", [&] { link.SendCommand(5, CmdUnconnect); }, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TakeWrites();
@@ -382,7 +391,10 @@ TEST_F(ExchangeTest, InnerHookScopeGivesTheWaitsBackToTheOuterOne) {
         {
             const AwaitHookScope innerScope(link, &inner);
             link.SendCommand(5, CmdGain, {2});
-            { const AwaitHookScope none(link, nullptr); link.SendCommand(5, CmdGain, {2}); }
+            {
+                const AwaitHookScope none(link, nullptr);
+                link.SendCommand(5, CmdGain, {2});
+            }
             link.SendCommand(5, CmdGain, {2});
         }
         link.SendCommand(5, CmdGain, {2});
@@ -447,6 +459,7 @@ TEST(PutLongBETest, WritesFourBytesMostSignificantFirst) {
         double x;
         std::array<std::uint8_t, 4> bytes;
     };
+    // clang-format off
     const Case cases[] = {
         {2500, {0, 0, 0x09, 0xC4}},
         {0x0FFF, {0, 0, 0x0F, 0xFF}},
@@ -455,6 +468,7 @@ TEST(PutLongBETest, WritesFourBytesMostSignificantFirst) {
         {3.5, {0, 0, 0, 4}},
         {4294967295.0, {0xFF, 0xFF, 0xFF, 0xFF}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::array<std::uint8_t, 31> bytes{};
         PutLongBE(bytes, c.x, 0);
@@ -468,5 +482,5 @@ TEST(PutLongBETest, WritesFourBytesMostSignificantFirst) {
     EXPECT_EQ(bytes[28], 2);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,7 +1,12 @@
 // The device list on the simulated bus: the name pass's requests and row texts, a silent device,
 // the opening of a device (reconnection, presence check, window table, setup read, the window),
 // every way an opening fails, and the list's refusal to close.
-#include "ui/link/FrmSearchNet.h"
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QLabel>
 #include <QMdiArea>
@@ -11,19 +16,15 @@
 #include <QTableWidgetItem>
 #include <QTest>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <functional>
-#include <string>
-#include <utility>
-#include <vector>
+#include "ui/link/FrmSearchNet.h"
+#include "ui/window/FrmCtrl.h"
+#include "ui/window/control_windows.h"
 
 #include "link/link_rig.h"
 #include "support/fake_await_hook.h"
-#include "ui/window/FrmCtrl.h"
-#include "ui/window/control_windows.h"
 
 namespace orvix {
 namespace {
@@ -38,7 +39,9 @@ Frames NameReads(int id) {
     return f;
 }
 
-RequestFrame ImageRead(int id) { return BuildFrame(id, CmdReadBlock, DataBytes{kRunningSettings, 0, 0, 0, 0, 0, 0, 0}); }
+RequestFrame ImageRead(int id) {
+    return BuildFrame(id, CmdReadBlock, DataBytes{kRunningSettings, 0, 0, 0, 0, 0, 0, 0});
+}
 RequestFrame Probe(int id) { return BuildFrame(id, CmdProbe, DataBytes{}); }
 
 void Append(Frames& to, const Frames& more) { to.insert(to.end(), more.begin(), more.end()); }
@@ -82,7 +85,8 @@ protected:
         devices().LastFound = static_cast<int>(ids.size()) - 1;
         for (std::size_t r = 0; r < ids.size(); ++r) {
             devices().FoundId.at(r) = ids[r];
-            devices().SpkRec.at(static_cast<std::size_t>(ids[r])) = SpeakerRecord{static_cast<std::int16_t>(ids[r]), {}, 1};
+            devices().SpkRec.at(static_cast<std::size_t>(ids[r])) =
+                SpeakerRecord{static_cast<std::int16_t>(ids[r]), {}, 1};
         }
         devices().DevOffline.fill(true);
     }
@@ -132,9 +136,9 @@ protected:
     QMdiArea area;
     ControlWindows windows{rig.app, &area};
     FrmSearchNet frm{rig.app, &windows, [this](int ms) {
-        pauses.push_back(ms);
-        framesAtPause.push_back(rig.Frames().size());
-    }};
+                         pauses.push_back(ms);
+                         framesAtPause.push_back(rig.Frames().size());
+                     }};
 };
 
 // ---- The name pass ----
@@ -207,10 +211,12 @@ TEST_F(FrmSearchNetTest, SilentDeviceGetsTheUnconnectedRowAndThePassGoesOn) {
         bool showCommErrors;
         std::vector<std::string> boxes;
     };
+    // clang-format off
     const Case cases[] = {
         {false, {}},
         {true, {kCommFailureText}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.showCommErrors ? "reported" : "silent");
         test::LinkRig local;
@@ -399,17 +405,19 @@ TEST_F(FrmSearchNetTest, RefusalsLeaveTheWindowTableAsItWas) {
     devices().DevChecked[5] = true;
     struct Case {
         const char* name;
-        int openWindows;     // before the double click
-        int slotOfDevice5;   // -1: device 5 has no window
-        int expectedOpen;    // after
+        int openWindows;    // before the double click
+        int slotOfDevice5;  // -1: device 5 has no window
+        int expectedOpen;   // after
         const char* text;
         const char* title;
     };
+    // clang-format off
     const Case cases[] = {
         // Eleven windows: the twelfth is refused, the count stays capped at 10.
         {"twelfth window", 10, -1, 10, "Out of memory: max number of window open is 32", "Out of memory"},
         {"already open", 2, 1, 2, "The window is already open", "Speakers Edit"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int w = 0; w < kWindowCount; ++w) {
@@ -469,7 +477,7 @@ TEST_F(FrmSearchNetTest, ReconnectionAskedForADroppedDevice) {
     const Frames sent = FramesSince(before);
     ASSERT_GE(sent.size(), expected.size());
     EXPECT_EQ(Frames(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
-    EXPECT_EQ(sent.size(), expected.size() + 32u);  // then the setup read
+    EXPECT_EQ(sent.size(), expected.size() + 32u);   // then the setup read
     EXPECT_EQ(rig.port.OpenCount(), opens + 2 + 2);  // the reconnect's two openings, the dump's two
     EXPECT_EQ(RowText(0), "New name          ID:5");
     EXPECT_FALSE(devices().DevOffline[5]);
@@ -488,8 +496,8 @@ TEST_F(FrmSearchNetTest, ReconnectionWithoutAnAnswerShowsDeviceUnconnected) {
     DoubleClickRow(0);
     rig.pump.onPump = nullptr;
     EXPECT_EQ(rig.Frames(), Frames{Probe(5)});
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Do you want connect this device, are you sure ? ",
-                                                    "Device unconnected"}));
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{"Do you want connect this device, are you sure ? ", "Device unconnected"}));
     EXPECT_EQ(rig.prompter.boxes[1].title, "Communication problem");
     EXPECT_EQ(devices().SpkRec[5].Present, 0);
     EXPECT_TRUE(frm.Timer1->isActive());
@@ -506,12 +514,14 @@ TEST_F(FrmSearchNetTest, FailedPresenceCheckOpensNothingAndChecksAgainNextTime) 
         std::vector<std::string> boxes;
         std::size_t writes;
     };
+    // clang-format off
     const Case cases[] = {
         {"time-out", [this] { rig.bus.DropNextAnswers(2); },
          {std::string(kTimeOutText) + "5"}, 2},
         {"wrong answer", [this] { rig.bus.WrongProbeByteNext(1); }, {"Device unconnected"}, 1},
         {"port error", [this] { rig.port.failNextWrite = true; }, {}, 0},
     };
+    // clang-format on
     AddDevice(5, "Five            ");
     List({5});
     LoadAndReadNames();
@@ -544,10 +554,12 @@ TEST_F(FrmSearchNetTest, FailedSetupReadReleasesTheSlotAndMarksTheDevice) {
         bool showCommErrors;
         std::string box;
     };
+    // clang-format off
     const Case cases[] = {
         {false, "Device unconnected"},
         {true, kCommFailureText},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.showCommErrors ? "reported" : "silent");
         test::LinkRig local;
@@ -617,7 +629,7 @@ TEST_F(FrmSearchNetTest, WindowIsBuiltDuringTheSetupReadsAndThenShown) {
     DoubleClickRow(0);
 
     ASSERT_EQ(tabsAtWrite.size(), 1u + 32u);  // the presence check and the register reads
-    EXPECT_EQ(tabsAtWrite.at(0), -1);          // nothing is built for a check that may refuse
+    EXPECT_EQ(tabsAtWrite.at(0), -1);         // nothing is built for a check that may refuse
     EXPECT_EQ(tabsAtWrite.back(), ctrl::kTabCount);
     for (std::size_t i = 1; i < tabsAtWrite.size(); ++i)
         EXPECT_LE(tabsAtWrite[i] - std::max(tabsAtWrite[i - 1], 0), 1) << "write " << i;
@@ -734,11 +746,13 @@ TEST_F(DeviceOpeningTest, OneCallChecksReadsWhileBuildingAndShows) {
         std::vector<std::string> calls;
         bool opened;
     };
+    // clang-format off
     const Case cases[] = {
         {"shown", true, false, {"build 0", "show 0"}, true},
         {"not shown", false, false, {"build 0", "show 0", "drop"}, false},
         {"reads fail", true, true, {"build 0", "drop"}, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::LinkRig& r = rig;
@@ -843,5 +857,5 @@ TEST(FrmSearchNetCloseTest, CloseMinimizesAndRestoresInsteadOfClosing) {
     list->Timer1->stop();
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

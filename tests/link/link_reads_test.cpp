@@ -119,5 +119,5 @@ TEST(LinkReadsTest, BlockReadReopensThePortOfTheLink) {
     EXPECT_EQ(rig.Frames(), std::vector<RequestFrame>{BuildFrame(kId, CmdReadBlock, {3, 0, 0, 0, 0, 0, 0, 0})});
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/startup/app.h"
+
 #include "support/fake_platform.h"
 
 namespace orvix::test {
@@ -50,4 +51,4 @@ struct LinkRig : FakePlatform {
     App app{LinkServices{hooked, clock, prompter, programEnd, pump}};
 };
 
-} // namespace orvix::test
+}  // namespace orvix::test

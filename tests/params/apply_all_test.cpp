@@ -2,6 +2,12 @@
 // bytes the fill stores back, the frames a preset file's fill sends (and that the other variants
 // send none), where the mutes come from, a failed request that ends the fill, and the fill flags
 // each kind of fill raises for the apply only.
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -11,22 +17,19 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
-#include <algorithm>
-#include <cstdint>
-#include <map>
-#include <stdexcept>
-#include <vector>
 
-#include "../window/ctrl_rig.h"
 #include "core/common/index.h"
 #include "core/common/tables.h"
-#include "ui/params/apply_all.h"
 #include "core/params/apply_values.h"
 #include "core/params/conversions.h"
 #include "core/params/dev_flags.h"
+
+#include "ui/params/apply_all.h"
 #include "ui/window/click_label.h"
 #include "ui/window/graph_picture.h"
 #include "ui/window/up_down.h"
+
+#include "../window/ctrl_rig.h"
 
 namespace orvix {
 namespace {
@@ -120,8 +123,10 @@ TEST(ApplyValues, OutputNamesAreTakenAsANameBoxShowsThem) {
         image.ParamImage(AddrName[4] + j) = cut[j];
     }
     const ChannelNames shown{"Kick", "Snare", "a", "b", "c", "d", "e", "f"};
-    EXPECT_EQ(apply::NamesFromImage(shown, image),
-              (ChannelNames{"Kick", "Snare", " Out 1", " S\xC3\xBC" "d  ", "AB", " Out 4", " Out 5", " Out 6"}));
+    EXPECT_EQ(apply::NamesFromImage(shown, image), (ChannelNames{"Kick", "Snare", " Out 1",
+                                                                 " S\xC3\xBC"
+                                                                 "d  ",
+                                                                 "AB", " Out 4", " Out 5", " Out 6"}));
 }
 
 // ---- Filling a window ----
@@ -160,7 +165,7 @@ protected:
 
 TEST_F(ApplyAllTest, AWindowOpenedOnTheFactoryImageShowsEveryBlockAndSendsNothing) {
     DevImage image = Factory(32 | kSource | kMetres);  // a demo device, digital, delays in metres
-    image.RegMirror(reg::RegMuteMask) = 0x26;           // In B, Out 1, Out 4 muted live
+    image.RegMirror(reg::RegMuteMask) = 0x26;          // In B, Out 1, Out 4 muted live
     image.ViewBlock(view::ShowCursor(3)) = 1;
     image.ViewBlock(view::OverlayCheck(1, 2)) = 1;
     image.ViewBlock(view::ViewMode(0)) = 1;
@@ -396,6 +401,7 @@ TEST_F(ApplyAllTest, OnlyAFileFillInADeviceWithStatusBit2IsBracketedAndOnlyAFile
         bool sends;
         bool bracketed;
     };
+    // clang-format off
     const Case cases[] = {
         {"file, bit 2", false, false, true, true, true},
         {"file, no bit 2", false, false, false, true, false},
@@ -403,6 +409,7 @@ TEST_F(ApplyAllTest, OnlyAFileFillInADeviceWithStatusBit2IsBracketedAndOnlyAFile
         {"read, bit 2", true, false, true, false, false},
         {"read, no bit 2", true, false, false, false, false},
     };
+    // clang-format on
     DevSlot dev = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -412,8 +419,10 @@ TEST_F(ApplyAllTest, OnlyAFileFillInADeviceWithStatusBit2IsBracketedAndOnlyAFile
         ASSERT_TRUE(frm);
         app.state.link.DemoMode = c.demo;
         bus.ClearLog();
-        if (c.read) DeviceRead();
-        else FileFill();
+        if (c.read)
+            DeviceRead();
+        else
+            FileFill();
         const Frames log = bus.FrameLog();
         EXPECT_EQ(!log.empty(), c.sends);
         const auto brackets = std::count_if(log.begin(), log.end(),
@@ -438,9 +447,10 @@ TEST_F(ApplyAllTest, TheMutesComeFromTheLiveRegisterThePresetOrNeither) {
         const char* name;
         FillVariant variant;
         bool bit2;
-        std::uint8_t mutes;     // the buttons afterwards
-        bool flagsFromImage;    // DevRec and the source combo from byte 449, or 449 rebuilt
+        std::uint8_t mutes;   // the buttons afterwards
+        bool flagsFromImage;  // DevRec and the source combo from byte 449, or 449 rebuilt
     };
+    // clang-format off
     const Case cases[] = {
         {"window load", FillVariant::WindowLoad, false, 0x82, true},
         {"device read, bit 2", FillVariant::DeviceRead, true, 0x24, true},
@@ -448,6 +458,7 @@ TEST_F(ApplyAllTest, TheMutesComeFromTheLiveRegisterThePresetOrNeither) {
         {"device read, no bit 2", FillVariant::DeviceRead, false, 0xFC, false},
         {"file, no bit 2", FillVariant::FileLoad, false, 0xFC, false},
     };
+    // clang-format on
     DevSlot dev = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -507,8 +518,8 @@ TEST_F(ApplyAllTest, AFailedRequestEndsTheFillAndLeavesTheClosedWindowAlone) {
     Image() = SavedFactory(kBit2);
     bus.ClearLog();
     // The request of band 20 (Out 1's first band) is refused by the port.
-    QObject::connect(frm->Text4[20], &QLineEdit::textChanged, frm, [this] { port.failNextWrite = true; },
-                     Qt::SingleShotConnection);
+    QObject::connect(
+        frm->Text4[20], &QLineEdit::textChanged, frm, [this] { port.failNextWrite = true; }, Qt::SingleShotConnection);
     const int writes = port.WriteCount();
 
     FileFill();
@@ -578,19 +589,21 @@ TEST_F(ApplyAllTest, EachKindRaisesItsFlagsForTheApplyOnlyAndTheQuietOnesDrawAft
         FillVariant kind;
         FillFlags during;
         bool sends;
+        // clang-format off
     } cases[] = {
         {"window load", FillVariant::WindowLoad, {true, true, false, false}, false},
         {"device read", FillVariant::DeviceRead, {true, true, true, true}, false},
         {"file load", FillVariant::FileLoad, {false, false, true, false}, true},
     };
+    // clang-format on
     OpenOn(SavedFactory(0));
     EXPECT_EQ(FlagsNow(app.state), kLowered);  // the window's own load lowered them
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<FillFlags> seen;
         frm->Text4[20]->setText("1");  // so that the fill changes it
-        const auto spy = QObject::connect(frm->Text4[20], &QLineEdit::textChanged,
-                                          [&] { seen.push_back(FlagsNow(app.state)); });
+        const auto spy =
+            QObject::connect(frm->Text4[20], &QLineEdit::textChanged, [&] { seen.push_back(FlagsNow(app.state)); });
         frm->Picture1[2]->Clear();
         bus.ClearLog();
 
@@ -627,5 +640,5 @@ TEST_F(ApplyAllTest, AnErrorInsideTheApplyEndsTheFillAndLowersItsFlags) {
     app.link.SetFailureSink(&list);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,7 +1,5 @@
 // What each signal block stores and sends for a decoded value: the request frame as the protocol
 // lays it out, the bytes of the device image written (and no others), and the DevRec fields.
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +7,8 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/link/protocol.h"
 #include "core/params/channel_name_text.h"
@@ -48,8 +48,7 @@ struct Written {
 // Every byte differs from the values the blocks store, so that a stray write shows.
 DevImage Patterned() {
     DevImage image;
-    for (std::size_t i = 0; i < image.Bytes.size(); ++i)
-        image.Bytes[i] = static_cast<std::uint8_t>(200 + i % 50);
+    for (std::size_t i = 0; i < image.Bytes.size(); ++i) image.Bytes[i] = static_cast<std::uint8_t>(200 + i % 50);
     return image;
 }
 
@@ -74,12 +73,14 @@ TEST(BlockRequests, GainStoresTheByteOfItsChannel) {
         const char* frame;
         int at;
     };
+    // clang-format off
     const Case cases[] = {
         {2, 0, 60, "F0 C3 05 01 02 00 00 00 00 00 00 3C F7", 184},     // Out 1 at 0 dB
         {0, 12, 120, "F0 C3 05 01 00 00 00 00 00 00 00 78 F7", 1},     // In A at the top
         {1, -12, 0, "F0 C3 05 01 01 00 00 00 00 00 00 00 F7", 73},     // In B at the bottom
         {7, 0.2, 61, "F0 C3 05 01 07 00 00 00 00 00 00 3D F7", 424},   // Out 6
     };
+    // clang-format on
     for (const Case& c : cases) {
         DevRec rec;
         DevImage image = Patterned();
@@ -91,11 +92,13 @@ TEST(BlockRequests, GainStoresTheByteOfItsChannel) {
 }
 
 TEST(BlockRequests, MasterGainStoresByte143) {
+    // clang-format off
     const std::pair<int, const char*> cases[] = {
         {67, "F0 C3 05 0C 00 00 00 00 00 00 00 43 F7"},
         {0, "F0 C3 05 0C 00 00 00 00 00 00 00 00 F7"},
         {120, "F0 C3 05 0C 00 00 00 00 00 00 00 78 F7"},
     };
+    // clang-format on
     for (const auto& [byte, frame] : cases) {
         DevRec rec;
         DevImage image = Patterned();
@@ -126,16 +129,15 @@ TEST(BlockRequests, EveryDynamicsSettingSendsTheWholeRecordWithItsNewByte) {
         int at;  // the byte written
     };
     const Case cases[] = {
-        {"open gate of In A", StoreDynThreshold, &DevRec::DynThreshold, 0, 0,
-         "F0 C3 05 07 00 00 00 00 03 07 00 00 F7", 69},
+        {"open gate of In A", StoreDynThreshold, &DevRec::DynThreshold, 0, 0, "F0 C3 05 07 00 00 00 00 03 07 00 00 F7",
+         69},
         {"gate of In B at -90", StoreDynThreshold, &DevRec::DynThreshold, 1, 10,
          "F0 C3 05 07 01 00 00 00 03 07 00 0A F7", 141},
         {"limiter of Out 1 at 20 dBu", StoreDynThreshold, &DevRec::DynThreshold, 2, 60,
          "F0 C3 05 07 02 00 00 00 03 07 00 3C F7", 181},
-        {"release of Out 3", StoreDynRelease, &DevRec::DynRelease, 4, 18,
-         "F0 C3 05 07 04 00 00 00 03 12 00 28 F7", 275},
-        {"attack of Out 6", StoreDynAttack, &DevRec::DynAttack, 7, 29,
-         "F0 C3 05 07 07 00 00 00 1D 07 00 28 F7", 418},
+        {"release of Out 3", StoreDynRelease, &DevRec::DynRelease, 4, 18, "F0 C3 05 07 04 00 00 00 03 12 00 28 F7",
+         275},
+        {"attack of Out 6", StoreDynAttack, &DevRec::DynAttack, 7, 29, "F0 C3 05 07 07 00 00 00 1D 07 00 28 F7", 418},
     };
     constexpr std::array<int, kChannelCount> kRecord{66, 138, 178, 226, 274, 322, 370, 418};
     for (const Case& c : cases) {
@@ -153,8 +155,7 @@ TEST(BlockRequests, TheLastOfThreeDynamicsRequestsCarriesAllThreeValues) {
     DevRec rec;
     DevImage image = Patterned();
     SetDynRecord(image, 322);  // Out 4
-    EXPECT_EQ(Frame(CmdDynamics, StoreDynThreshold(rec, image, 5, 21)),
-              "F0 C3 05 07 05 00 00 00 03 07 00 15 F7");
+    EXPECT_EQ(Frame(CmdDynamics, StoreDynThreshold(rec, image, 5, 21)), "F0 C3 05 07 05 00 00 00 03 07 00 15 F7");
     EXPECT_EQ(Frame(CmdDynamics, StoreDynRelease(rec, image, 5, 0)), "F0 C3 05 07 05 00 00 00 03 00 00 15 F7");
     EXPECT_EQ(Frame(CmdDynamics, StoreDynAttack(rec, image, 5, 16)), "F0 C3 05 07 05 00 00 00 10 00 00 15 F7");
     EXPECT_EQ(image.ParamImage(324), 99);  // the spare byte is never written
@@ -169,12 +170,14 @@ TEST(BlockRequests, CrossoverStoresTheCodeOfItsFrequencyAndTheSlope) {
         int at;  // CrossoverRec [0]
         int code;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 1000, 0, "F0 C3 05 04 02 00 00 00 00 00 44 00 F7", 144, 68},   // high-pass of Out 1
         {7, 20, 9, "F0 C3 05 04 05 01 00 00 00 00 00 09 F7", 291, 0},      // low-pass of Out 4
         {11, 20000, 10, "F0 C3 05 04 07 01 00 00 00 00 78 0A F7", 387, 120},  // low-pass of Out 6
         {6, 250, 3, "F0 C3 05 04 05 00 00 00 00 00 2C 03 F7", 288, 44},    // high-pass of Out 4
     };
+    // clang-format on
     for (const Case& c : cases) {
         DevRec rec;
         DevImage image = Patterned();
@@ -212,12 +215,14 @@ TEST(BlockRequests, PhaseStoresTheChannelsPhaseByte) {
         const char* frame;
         int at;
     };
+    // clang-format off
     const Case cases[] = {
         {5, true, "F0 C3 05 03 05 00 00 00 00 00 00 01 F7", 326},   // Out 4
         {0, false, "F0 C3 05 03 00 00 00 00 00 00 00 00 F7", 65},   // In A
         {1, true, "F0 C3 05 03 01 00 00 00 00 00 00 01 F7", 137},   // In B
         {7, false, "F0 C3 05 03 07 00 00 00 00 00 00 00 F7", 422},  // Out 6
     };
+    // clang-format on
     for (const Case& c : cases) {
         DevRec rec;
         rec.Phase.fill(!c.inverted);
@@ -236,11 +241,13 @@ TEST(BlockRequests, RoutingStoresTheSourceOfItsOutput) {
         const char* frame;
         int at;
     };
+    // clang-format off
     const Case cases[] = {
         {5, 2, "F0 C3 05 08 07 00 00 00 00 00 00 02 F7", 425},  // Out 6 from In A+B
         {0, 1, "F0 C3 05 08 02 00 00 00 00 00 00 01 F7", 185},  // Out 1 from In B
         {3, 0, "F0 C3 05 08 05 00 00 00 00 00 00 00 F7", 329},  // Out 4 from In A
     };
+    // clang-format on
     for (const Case& c : cases) {
         DevRec rec;
         DevImage image = Patterned();
@@ -259,12 +266,14 @@ TEST(BlockRequests, DelayStoresCoarseBigEndianAndFine) {
         int at;
         int high, low;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 2500, 47, "F0 C3 05 02 01 00 00 00 00 09 C4 2F F7", 74, 0x09, 0xC4},   // In B at the most
         {0, 0, 0, "F0 C3 05 02 00 00 00 00 00 00 00 00 F7", 2, 0, 0},
         {7, 256, 1, "F0 C3 05 02 07 00 00 00 00 01 00 01 F7", 415, 0x01, 0x00},    // Out 6
         {2, 255, 46, "F0 C3 05 02 02 00 00 00 00 00 FF 2E F7", 175, 0x00, 0xFF},   // Out 1
     };
+    // clang-format on
     for (const Case& c : cases) {
         DevRec rec;
         DevImage image = Patterned();
@@ -293,22 +302,22 @@ TEST(BlockRequests, InputSourceAndDelayUnitsChangeOnlyTheirBitOfTheFlagsByte) {
     const Case cases[] = {
         {"digital", StoreInputSource, CmdInputSource, &DevRec::InputSource, 0x20, true, 0x30,
          "F0 C3 05 0D 00 00 00 00 00 00 00 01 F7"},
-        {"digital again: the byte stays", StoreInputSource, CmdInputSource, &DevRec::InputSource, 0x30, true,
-         0x30, "F0 C3 05 0D 00 00 00 00 00 00 00 01 F7"},
-        {"analog: bits 0, 1, 5, 7 stay", StoreInputSource, CmdInputSource, &DevRec::InputSource, 0xB3, false,
-         0xA3, "F0 C3 05 0D 00 00 00 00 00 00 00 00 F7"},
+        {"digital again: the byte stays", StoreInputSource, CmdInputSource, &DevRec::InputSource, 0x30, true, 0x30,
+         "F0 C3 05 0D 00 00 00 00 00 00 00 01 F7"},
+        {"analog: bits 0, 1, 5, 7 stay", StoreInputSource, CmdInputSource, &DevRec::InputSource, 0xB3, false, 0xA3,
+         "F0 C3 05 0D 00 00 00 00 00 00 00 00 F7"},
         {"analog again", StoreInputSource, CmdInputSource, &DevRec::InputSource, 0x20, false, 0x20,
          "F0 C3 05 0D 00 00 00 00 00 00 00 00 F7"},
         {"metres", StoreDelayUnits, CmdWriteRegister, &DevRec::DelayUnits, 0x20, true, 0x60,
          "F0 C3 05 11 00 10 00 00 60 00 00 00 F7"},
         {"time", StoreDelayUnits, CmdWriteRegister, &DevRec::DelayUnits, 0x60, false, 0x20,
          "F0 C3 05 11 00 10 00 00 20 00 00 00 F7"},
-        {"metres: the lock bit stays", StoreDelayUnits, CmdWriteRegister, &DevRec::DelayUnits, 0xA0, true,
-         0xE0, "F0 C3 05 11 00 10 00 00 E0 00 00 00 F7"},
-        {"time: the lock bit stays", StoreDelayUnits, CmdWriteRegister, &DevRec::DelayUnits, 0xE0, false,
-         0xA0, "F0 C3 05 11 00 10 00 00 A0 00 00 00 F7"},
-        {"metres again: written again", StoreDelayUnits, CmdWriteRegister, &DevRec::DelayUnits, 0x60, true,
-         0x60, "F0 C3 05 11 00 10 00 00 60 00 00 00 F7"},
+        {"metres: the lock bit stays", StoreDelayUnits, CmdWriteRegister, &DevRec::DelayUnits, 0xA0, true, 0xE0,
+         "F0 C3 05 11 00 10 00 00 E0 00 00 00 F7"},
+        {"time: the lock bit stays", StoreDelayUnits, CmdWriteRegister, &DevRec::DelayUnits, 0xE0, false, 0xA0,
+         "F0 C3 05 11 00 10 00 00 A0 00 00 00 F7"},
+        {"metres again: written again", StoreDelayUnits, CmdWriteRegister, &DevRec::DelayUnits, 0x60, true, 0x60,
+         "F0 C3 05 11 00 10 00 00 60 00 00 00 F7"},
     };
     for (const Case& c : cases) {
         DevRec rec;
@@ -330,6 +339,7 @@ TEST(BlockRequests, AnOutputNameIsStoredAndSentCentredInSix) {
         int at;
         const char* stored;
     };
+    // clang-format off
     const Case cases[] = {
         {1, "ABC", "F0 C3 05 0E 03 00 20 20 41 42 43 20 F7", 234, "  ABC "},
         {0, "", "F0 C3 05 0E 02 00 20 20 20 20 20 20 F7", 186, "      "},
@@ -337,14 +347,19 @@ TEST(BlockRequests, AnOutputNameIsStoredAndSentCentredInSix) {
         {5, "SEVENCH", "F0 C3 05 0E 07 00 53 45 56 45 4E 43 F7", 426, "SEVENC"},  // the last device bytes
         {3, "S\xFC" "d", "F0 C3 05 0E 05 00 20 20 53 FC 64 20 F7", 330, "  S\xFC" "d "},
     };
+    // clang-format on
     for (const Case& c : cases) {
         DevImage image = Patterned();
         const DevImage before = image;
         EXPECT_EQ(Frame(CmdChannelName, StoreOutputName(image, c.o, c.name)), c.frame) << c.name;
         const auto byte = [&](int j) { return static_cast<int>(static_cast<unsigned char>(c.stored[j])); };
         EXPECT_EQ(Stray(before, image,
-                        {{c.at, byte(0)}, {c.at + 1, byte(1)}, {c.at + 2, byte(2)}, {c.at + 3, byte(3)},
-                         {c.at + 4, byte(4)}, {c.at + 5, byte(5)}}),
+                        {{c.at, byte(0)},
+                         {c.at + 1, byte(1)},
+                         {c.at + 2, byte(2)},
+                         {c.at + 3, byte(3)},
+                         {c.at + 4, byte(4)},
+                         {c.at + 5, byte(5)}}),
                   "")
             << c.name;
     }
@@ -369,5 +384,5 @@ TEST(BlockRequests, AnIndexOutsideItsFamilyStoresNothing) {
     EXPECT_EQ(rec.Mute, (std::array<bool, kChannelCount>{}));
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,6 +1,10 @@
 // Input source, routing, noise gate and limiter, crossover, gain and master gain: the request on
 // the wire for a control value, the image bytes it changes (and only those), DevRec, and the texts
 // and tool tips the window shows.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,21 +13,20 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <cstdlib>
-#include <string>
-#include <vector>
 
-#include "window/ctrl_rig.h"
-#include "ui/common/qt_controls.h"
 #include "core/common/tables.h"
-#include "ui/params/apply_all.h"
-#include "ui/params/block_procedures.h"
 #include "core/params/block_texts.h"
 #include "core/params/conversions.h"
 #include "core/params/fill_scope.h"
-#include "support/paint_counter.h"
+
+#include "ui/common/qt_controls.h"
+#include "ui/params/apply_all.h"
+#include "ui/params/block_procedures.h"
 #include "ui/window/click_label.h"
 #include "ui/window/line_shape.h"
+
+#include "support/paint_counter.h"
+#include "window/ctrl_rig.h"
 
 namespace orvix {
 namespace {
@@ -68,8 +71,7 @@ protected:
     std::vector<int> Diff(const DevImage& want) {
         std::vector<int> at;
         for (int i = 0; i < DevImage::kSize; ++i)
-            if (Image().Bytes[static_cast<std::size_t>(i)] != want.Bytes[static_cast<std::size_t>(i)])
-                at.push_back(i);
+            if (Image().Bytes[static_cast<std::size_t>(i)] != want.Bytes[static_cast<std::size_t>(i)]) at.push_back(i);
         return at;
     }
 
@@ -95,13 +97,20 @@ protected:
 
 TEST_F(BlocksATest, InputSourceSetsTheFlagBitOnceAndSendsEveryChoice) {
     Image().Bytes[kFlagsByte] = 36;  // bits 2 and 5
-    struct Step { int position; std::uint8_t flags; const char* label0; const char* label1; };
+    struct Step {
+        int position;
+        std::uint8_t flags;
+        const char* label0;
+        const char* label1;
+    };
+    // clang-format off
     const Step steps[] = {
         {1, 52, " SPDIF ", " SPDIF "},
         {1, 52, " SPDIF ", " SPDIF "},
         {0, 36, "Input 1", "Input 2"},
         {0, 36, "Input 1", "Input 2"},
     };
+    // clang-format on
     int n = 0;
     for (const Step& s : steps) {
         SCOPED_TRACE(n++);
@@ -110,8 +119,8 @@ TEST_F(BlocksATest, InputSourceSetsTheFlagBitOnceAndSendsEveryChoice) {
         Select(frm->Combo4, s.position);
         SetInputSource(app, *frm);
         EXPECT_EQ(Diff(want), std::vector<int>{});
-        EXPECT_EQ(TakeWire(), std::vector<RequestFrame>{Frame(CmdInputSource, {0, 0, 0, 0, 0, 0, 0,
-                                                                 static_cast<std::uint8_t>(s.position)})});
+        EXPECT_EQ(TakeWire(), std::vector<RequestFrame>{
+                                  Frame(CmdInputSource, {0, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(s.position)})});
         EXPECT_EQ(Rec().InputSource, s.position == 1);
         EXPECT_EQ(app.state.SavedSource[kDev], s.position);
         EXPECT_EQ(Str(frm->Label400[0]->text()), s.label0);
@@ -132,13 +141,21 @@ TEST_F(BlocksATest, InputSourceIsRememberedPerDevice) {
 // ---- routing ----
 
 TEST_F(BlocksATest, RoutingStoresSendsAndDrawsTheSource) {
-    struct Case { int o; int src; bool fromA; bool fromB; const char* tip; };
+    struct Case {
+        int o;
+        int src;
+        bool fromA;
+        bool fromB;
+        const char* tip;
+    };
+    // clang-format off
     const Case cases[] = {
         {5, 2, true, true, "In A+B"},
         {0, 1, false, true, "In B"},
         {3, 0, true, false, "In A"},
         {0, 0, true, false, "In A"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.o * 10 + c.src);
         const auto o = static_cast<std::size_t>(c.o);
@@ -147,9 +164,9 @@ TEST_F(BlocksATest, RoutingStoresSendsAndDrawsTheSource) {
         Select(frm->Combo3[o], c.src);
         SetRouting(app, *frm, c.o);
         EXPECT_EQ(Diff(want), std::vector<int>{});
-        EXPECT_EQ(TakeWire(), std::vector<RequestFrame>{Frame(CmdRouting, {static_cast<std::uint8_t>(c.o + 2),
-                                                                 0, 0, 0, 0, 0, 0,
-                                                                 static_cast<std::uint8_t>(c.src)})});
+        EXPECT_EQ(TakeWire(),
+                  std::vector<RequestFrame>{Frame(CmdRouting, {static_cast<std::uint8_t>(c.o + 2), 0, 0, 0, 0, 0, 0,
+                                                               static_cast<std::uint8_t>(c.src)})});
         EXPECT_EQ(Rec().Routing[o], c.src);
         EXPECT_EQ(!frm->Line1000[o]->isHidden(), c.fromA);
         EXPECT_EQ(!frm->Line1100[o]->isHidden(), c.fromB);
@@ -166,12 +183,20 @@ TEST_F(BlocksATest, RoutingStoresSendsAndDrawsTheSource) {
 RequestFrame DynFrame(const DevImage& image, ChannelIndex ch) {
     const int at = AddrDyn[static_cast<std::size_t>(ch)];
     return BuildFrame(kDev, CmdDynamics,
-                      {static_cast<std::uint8_t>(ch), 0, 0, 0, image.ParamImage(at), image.ParamImage(at + 1),
-                       0, image.ParamImage(at + 3)});
+                      {static_cast<std::uint8_t>(ch), 0, 0, 0, image.ParamImage(at), image.ParamImage(at + 1), 0,
+                       image.ParamImage(at + 3)});
 }
 
 TEST_F(BlocksATest, ThresholdOfGateAndLimiter) {
-    struct Case { int ch; int position; int b; const char* text; int label; const char* tip; };
+    struct Case {
+        int ch;
+        int position;
+        int b;
+        const char* text;
+        int label;
+        const char* tip;
+    };
+    // clang-format off
     const Case cases[] = {
         {0, 10, 0, "OFF", 40, "OFF"},
         {0, 0, 10, "-90.0", 40, "-90.0 dBu"},
@@ -183,6 +208,7 @@ TEST_F(BlocksATest, ThresholdOfGateAndLimiter) {
         {6, 41, 19, "-0.5", 32, "-0.5 dBu"},
         {7, 21, 39, "9.5", 37, "9.5 dBu"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ch * 100 + c.position);
         const auto ch = static_cast<std::size_t>(c.ch);
@@ -212,7 +238,14 @@ TEST_F(BlocksATest, EveryLimiterThresholdShowsItsHalfDbuWithoutPlusSign) {
 
 TEST_F(BlocksATest, ReleaseAndAttackSendTheRecordWithTheirNewByte) {
     enum Which { Release, Attack };
-    struct Case { Which which; int ch; int position; int i; const char* text; };
+    struct Case {
+        Which which;
+        int ch;
+        int position;
+        int i;
+        const char* text;
+    };
+    // clang-format off
     const Case cases[] = {
         {Release, 4, 18, 0, "0.2s"},
         {Release, 4, 0, 18, "2.0s"},
@@ -222,6 +255,7 @@ TEST_F(BlocksATest, ReleaseAndAttackSendTheRecordWithTheirNewByte) {
         {Attack, 1, 0, 29, "200ms"},
         {Attack, 2, 5, 24, "100ms"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.which * 1000 + c.ch * 100 + c.position);
         const auto ch = static_cast<std::size_t>(c.ch);
@@ -259,7 +293,15 @@ TEST_F(BlocksATest, OnlyTheReleaseOfOut3MovesAndTheRequestCarriesTheOtherTwoByte
 // ---- crossover ----
 
 TEST_F(BlocksATest, CrossoverSnapsTheFrequencyStoresAndSendsTheFilter) {
-    struct Case { int x; const char* typed; int slope; const char* shown; int code; std::uint8_t d1, d2; };
+    struct Case {
+        int x;
+        const char* typed;
+        int slope;
+        const char* shown;
+        int code;
+        std::uint8_t d1, d2;
+    };
+    // clang-format off
     const Case cases[] = {
         {0, "1010", 3, "1000", 68, 2, 0},
         {2, "1031", 0, "1000", 68, 3, 0},  // halfway goes to the lower step
@@ -269,6 +311,7 @@ TEST_F(BlocksATest, CrossoverSnapsTheFrequencyStoresAndSendsTheFilter) {
         {7, "1062", 9, "1062", 69, 5, 1},
         {1, "0019999", 5, "20000", 120, 2, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         const auto x = static_cast<std::size_t>(c.x);
@@ -282,9 +325,9 @@ TEST_F(BlocksATest, CrossoverSnapsTheFrequencyStoresAndSendsTheFilter) {
         EXPECT_EQ(Rec().CrossoverFreq[x], FreqTable[static_cast<std::size_t>(c.code)]);
         EXPECT_EQ(Rec().CrossoverSlope[x], c.slope);
         EXPECT_EQ(Diff(want), std::vector<int>{});
-        EXPECT_EQ(TakeWire(), std::vector<RequestFrame>{Frame(CmdCrossover, {c.d1, c.d2, 0, 0, 0, 0,
-                                                                 static_cast<std::uint8_t>(c.code),
-                                                                 static_cast<std::uint8_t>(c.slope)})});
+        EXPECT_EQ(TakeWire(), std::vector<RequestFrame>{
+                                  Frame(CmdCrossover, {c.d1, c.d2, 0, 0, 0, 0, static_cast<std::uint8_t>(c.code),
+                                                       static_cast<std::uint8_t>(c.slope)})});
     }
 }
 
@@ -355,7 +398,15 @@ TEST_F(BlocksATest, EveryGainPositionShowsItsCleanTextOnBothCopies) {
 }
 
 TEST_F(BlocksATest, GainCopiesToTheOtherSetWithoutASecondRequest) {
-    struct Case { int k; int m; std::uint8_t ch; int label; int position; const char* text; };
+    struct Case {
+        int k;
+        int m;
+        std::uint8_t ch;
+        int label;
+        int position;
+        const char* text;
+    };
+    // clang-format off
     const Case cases[] = {
         {3, 11, 3, 18, 59, "0.2"},
         {11, 3, 3, 18, 120, "-12"},
@@ -363,6 +414,7 @@ TEST_F(BlocksATest, GainCopiesToTheOtherSetWithoutASecondRequest) {
         {15, 7, 7, 38, 67, "-1.4"},
         {9, 1, 1, 6, 60, "0"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.k);
         const auto k = static_cast<std::size_t>(c.k);
@@ -429,26 +481,58 @@ using test::PaintCounter;
 // request must be painted at once. No event is processed inside: only a paint made at once counts.
 TEST_F(BlocksATest, TextsWrittenBeforeTheRequestArePaintedAtOnce) {
     using Run = void (*)(App&, FrmCtrl&);
-    struct Case { const char* what; int tab; QWidget* (*box)(FrmCtrl&); Run run; };
+    struct Case {
+        const char* what;
+        int tab;
+        QWidget* (*box)(FrmCtrl&);
+        Run run;
+    };
     const Case cases[] = {
         {"In A source label", 10, [](FrmCtrl& w) -> QWidget* { return w.Label400[0]; },
-         [](App& a, FrmCtrl& w) { Select(w.Combo4, 1); SetInputSource(a, w); }},
+         [](App& a, FrmCtrl& w) {
+             Select(w.Combo4, 1);
+             SetInputSource(a, w);
+         }},
         {"In B source label", 10, [](FrmCtrl& w) -> QWidget* { return w.Label400[1]; },
-         [](App& a, FrmCtrl& w) { Select(w.Combo4, 0); SetInputSource(a, w); }},
+         [](App& a, FrmCtrl& w) {
+             Select(w.Combo4, 0);
+             SetInputSource(a, w);
+         }},
         {"gate threshold", 0, [](FrmCtrl& w) -> QWidget* { return w.Text9[0]; },
-         [](App& a, FrmCtrl& w) { SetSliderValue(*w.Slider4[0], 3); SetDynThreshold(a, w, 0); }},
+         [](App& a, FrmCtrl& w) {
+             SetSliderValue(*w.Slider4[0], 3);
+             SetDynThreshold(a, w, 0);
+         }},
         {"release", 4, [](FrmCtrl& w) -> QWidget* { return w.Text10[4]; },
-         [](App& a, FrmCtrl& w) { SetSliderValue(*w.Slider5[4], 3); SetDynRelease(a, w, 4); }},
+         [](App& a, FrmCtrl& w) {
+             SetSliderValue(*w.Slider5[4], 3);
+             SetDynRelease(a, w, 4);
+         }},
         {"attack", 7, [](FrmCtrl& w) -> QWidget* { return w.Text11[7]; },
-         [](App& a, FrmCtrl& w) { SetSliderValue(*w.Slider6[7], 3); SetDynAttack(a, w, 7); }},
+         [](App& a, FrmCtrl& w) {
+             SetSliderValue(*w.Slider6[7], 3);
+             SetDynAttack(a, w, 7);
+         }},
         {"crossover", 2, [](FrmCtrl& w) -> QWidget* { return w.Text8[0]; },
-         [](App& a, FrmCtrl& w) { Type(w.Text8[0], "1010"); SetCrossover(a, w, 0); }},
+         [](App& a, FrmCtrl& w) {
+             Type(w.Text8[0], "1010");
+             SetCrossover(a, w, 0);
+         }},
         {"gain", 8, [](FrmCtrl& w) -> QWidget* { return w.Text1[3]; },
-         [](App& a, FrmCtrl& w) { SetSliderValue(*w.Slider1[3], 50); SetGain(a, w, 3); }},
+         [](App& a, FrmCtrl& w) {
+             SetSliderValue(*w.Slider1[3], 50);
+             SetGain(a, w, 3);
+         }},
         {"gain's other set", 3, [](FrmCtrl& w) -> QWidget* { return w.Text1[11]; },
-         [](App& a, FrmCtrl& w) { SetSliderValue(*w.Slider1[3], 51); SetGain(a, w, 3); }},
+         [](App& a, FrmCtrl& w) {
+             SetSliderValue(*w.Slider1[3], 51);
+             SetGain(a, w, 3);
+         }},
         {"master gain", 8, [](FrmCtrl& w) -> QWidget* { return w.Text100; },
-         [](App& a, FrmCtrl& w) { SetSliderValue(*w.Slider100, 50); SetMasterGain(a, w); }},
+         [](App& a, FrmCtrl& w) {
+             SetSliderValue(*w.Slider100, 50);
+             SetMasterGain(a, w);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -547,5 +631,5 @@ TEST_F(BlocksATest, AFailedGainRequestKeepsWhatWasWrittenAndClosesTheWindow) {
     EXPECT_EQ(Rec().Gain[4], 2.0);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,26 +1,29 @@
 // The equaliser bands, the shelving filters, the flat equaliser and the band markers: what each
 // shows, what it stores in DevRec and DevImage, and the exact request it puts on the wire.
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <optional>
-#include <string>
-#include <vector>
 
 #include "core/common/index.h"
 #include "core/common/number_text.h"
-#include "ui/common/qt_controls.h"
-#include "ui/params/block_procedures.h"
 #include "core/params/conversions.h"
 #include "core/params/fill_scope.h"
 #include "core/params/peq_values.h"
+
+#include "ui/common/qt_controls.h"
+#include "ui/params/block_procedures.h"
 #include "ui/window/band_marker.h"
 #include "ui/window/click_label.h"
-#include "window/ctrl_rig.h"
 #include "ui/window/up_down.h"
+
+#include "window/ctrl_rig.h"
 
 namespace orvix {
 namespace {
@@ -72,11 +75,16 @@ TEST(PeqTexts, EveryStepShowsItsExactShortestText) {
 }
 
 TEST(PeqTexts, TypedFrequenciesSnapToTheGrid) {
-    struct Case { double typed; const char* text; };
+    struct Case {
+        double typed;
+        const char* text;
+    };
+    // clang-format off
     const Case cases[] = {
         {1031, "1000"}, {1032, "1062"}, {1000, "1000"}, {20, "20"}, {5, "20"}, {20000, "20000"},
         {19999, "20000"}, {21.5, "21"},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(peq::SnappedFreq(c.typed).Text, c.text) << c.typed;
 }
 
@@ -145,6 +153,7 @@ TEST_F(BlocksBTest, SetPeqBandShowsStoresAndSendsTheBand) {
         int code, d1, d2, gainByte;
         QPoint marker;  // pixels: left, top
     };
+    // clang-format off
     const Case cases[] = {
         {0, 75, 19, "1000", "0", "1", "1000", 68, 0, 0, 75, {323, 100}},
         {13, 0, 0, "1031", "15", "0.05", "1000", 68, 1, 3, 150, {323, 52}},
@@ -154,6 +163,7 @@ TEST_F(BlocksBTest, SetPeqBandShowsStoresAndSendsTheBand) {
         {27, 58, 10, "100", "3.4", "0.55", "100", 28, 3, 3, 92, {130, 89}},
         {9, 90, 7, "1250", "-3", "0.4", "1250", 72, 0, 9, 60, {341, 110}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "band " << c.b);
         SetBand(c.b, c.slider, c.bw, c.typed);
@@ -164,10 +174,10 @@ TEST_F(BlocksBTest, SetPeqBandShowsStoresAndSendsTheBand) {
         SetPeqBand(app, *frm, c.b);
 
         ASSERT_EQ(bus.FrameLog().size(), 1u);
-        EXPECT_EQ(bus.FrameLog()[0],
-                  BuildFrame(kDev, CmdPeq, {static_cast<std::uint8_t>(c.d1), static_cast<std::uint8_t>(c.d2), 0, 0,
-                                            static_cast<std::uint8_t>(c.code), static_cast<std::uint8_t>(c.bw), 0,
-                                            static_cast<std::uint8_t>(c.gainByte)}));
+        EXPECT_EQ(bus.FrameLog()[0], BuildFrame(kDev, CmdPeq,
+                                                {static_cast<std::uint8_t>(c.d1), static_cast<std::uint8_t>(c.d2), 0, 0,
+                                                 static_cast<std::uint8_t>(c.code), static_cast<std::uint8_t>(c.bw), 0,
+                                                 static_cast<std::uint8_t>(c.gainByte)}));
         const int at = AddrPeq[At(c.b)];
         EXPECT_EQ(ChangedBytes(before, image()), (std::vector<int>{at + 1, at + 2, at + 4}));
         EXPECT_EQ(image().ParamImage(at + 1), c.code);
@@ -209,6 +219,7 @@ TEST_F(BlocksBTest, TheInputsPeqToolTipSaysWhetherEveryBandIsAtZero) {
         const char* inA;
         const char* inB;
     };
+    // clang-format off
     const Step steps[] = {
         {3, 70, "~~~~~~", "before"},  // +1 dB
         {3, 75, "Flat", "before"},
@@ -220,6 +231,7 @@ TEST_F(BlocksBTest, TheInputsPeqToolTipSaysWhetherEveryBandIsAtZero) {
         {43, 150, "Flat", "~~~~~~"},
         {12, 75, "Flat", "Flat"},
     };
+    // clang-format on
     SetTips("before");
     for (const Step& s : steps) {
         SetBand(s.b, s.slider, 0, "1000");
@@ -238,6 +250,7 @@ TEST_F(BlocksBTest, SetShelvingShowsStoresAndSendsTheFilter) {
         const char* freq;
         int code, d1, d2, gainByte;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 36, 2, "1031", "-12", "1000", 68, 0, 1, 0},
         {4, 24, 4, "1032", "-6", "1062", 69, 2, 0, 12},
@@ -246,6 +259,7 @@ TEST_F(BlocksBTest, SetShelvingShowsStoresAndSendsTheFilter) {
         {9, 11, 3, "100", "0.5", "100", 28, 7, 0, 25},
         {0, 35, 1, "5", "-11.5", "20", 0, 0, 0, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "shelf " << c.s);
         SetShelf(c.s, c.slider, c.type, c.typed);
@@ -256,10 +270,10 @@ TEST_F(BlocksBTest, SetShelvingShowsStoresAndSendsTheFilter) {
         SetShelving(app, *frm, c.s);
 
         ASSERT_EQ(bus.FrameLog().size(), 1u);
-        EXPECT_EQ(bus.FrameLog()[0],
-                  BuildFrame(kDev, CmdShelf, {static_cast<std::uint8_t>(c.d1), static_cast<std::uint8_t>(c.d2), 0, 0,
-                                              static_cast<std::uint8_t>(c.code), static_cast<std::uint8_t>(c.type), 0,
-                                              static_cast<std::uint8_t>(c.gainByte)}));
+        EXPECT_EQ(bus.FrameLog()[0], BuildFrame(kDev, CmdShelf,
+                                                {static_cast<std::uint8_t>(c.d1), static_cast<std::uint8_t>(c.d2), 0, 0,
+                                                 static_cast<std::uint8_t>(c.code), static_cast<std::uint8_t>(c.type),
+                                                 0, static_cast<std::uint8_t>(c.gainByte)}));
         const int at = AddrShelf[At(c.s)];
         EXPECT_EQ(ChangedBytes(before, image()), (std::vector<int>{at + 1, at + 2, at + 4}));
         EXPECT_EQ(frm->Text6[At(c.s)]->text().toStdString(), c.gain);
@@ -297,7 +311,11 @@ TEST_F(BlocksBTest, WithoutTrafficTheBlocksStillStoreAndShow) {
 }
 
 TEST_F(BlocksBTest, FlatPeqSendsEachBandOfTheChannelAtZeroDb) {
-    struct Case { ChannelIndex ch; BandIndex first; int count; };
+    struct Case {
+        ChannelIndex ch;
+        BandIndex first;
+        int count;
+    };
     const Case cases[] = {{3, 24, 4}, {0, 0, 10}, {1, 10, 10}, {7, 40, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "channel " << c.ch);
@@ -318,10 +336,9 @@ TEST_F(BlocksBTest, FlatPeqSendsEachBandOfTheChannelAtZeroDb) {
             const BandIndex b = c.first + i;
             const ChannelPosition cp = BandChannel(b);
             EXPECT_EQ(bus.FrameLog()[At(i)],
-                      BuildFrame(kDev, CmdPeq, {static_cast<std::uint8_t>(cp.Channel),
-                                                static_cast<std::uint8_t>(cp.Position), 0, 0,
-                                                static_cast<std::uint8_t>(10 * i),
-                                                static_cast<std::uint8_t>(2 * i + 1), 0, 75}));
+                      BuildFrame(kDev, CmdPeq,
+                                 {static_cast<std::uint8_t>(cp.Channel), static_cast<std::uint8_t>(cp.Position), 0, 0,
+                                  static_cast<std::uint8_t>(10 * i), static_cast<std::uint8_t>(2 * i + 1), 0, 75}));
             EXPECT_EQ(frm->Slider2[At(b)]->value(), 75);
             EXPECT_EQ(frm->Text3[At(b)]->text().toStdString(), "0");
             EXPECT_EQ(rec().PeqGain[At(b)], 0.0);
@@ -359,7 +376,12 @@ TEST_F(BlocksBTest, FlatPeqStopsAtAFailedRequestAndLeavesTheClosedWindowAlone) {
 }
 
 TEST_F(BlocksBTest, ShowBandCursorsShowsTheChannelsMarkersAndKeepsTheChoice) {
-    struct Case { ChannelIndex ch; bool ticked; BandIndex first; int count; };
+    struct Case {
+        ChannelIndex ch;
+        bool ticked;
+        BandIndex first;
+        int count;
+    };
     const Case cases[] = {{1, true, 10, 10}, {7, true, 40, 4}, {1, false, 10, 10}, {0, false, 0, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "channel " << c.ch << " ticked " << c.ticked);
@@ -379,9 +401,8 @@ TEST_F(BlocksBTest, ShowBandCursorsShowsTheChannelsMarkersAndKeepsTheChoice) {
         }
         const int byte = 720 + c.ch;
         EXPECT_EQ(image().Bytes[At(byte)], c.ticked ? 1 : 0);
-        const std::vector<int> changed = before.Bytes[At(byte)] == image().Bytes[At(byte)]
-                                             ? std::vector<int>{}
-                                             : std::vector<int>{byte};
+        const std::vector<int> changed =
+            before.Bytes[At(byte)] == image().Bytes[At(byte)] ? std::vector<int>{} : std::vector<int>{byte};
         EXPECT_EQ(ChangedBytes(before, image()), changed);
     }
     EXPECT_EQ(image().ViewBlock(31), 0);
@@ -433,5 +454,5 @@ TEST_F(BlocksBTest, AFrequencyBoxWithoutANumberOrAnUnchosenTypeChangesNothing) {
     EXPECT_TRUE(bus.FrameLog().empty());
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

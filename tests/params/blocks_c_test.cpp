@@ -1,6 +1,10 @@
 // Mute, phase, delay, delay units and channel names on a real control window: the frames on the
 // wire, the image bytes that change (and that no other byte does), DevRec, the texts and tool
 // tips, and the other control set that follows without a request of its own.
+#include <map>
+#include <optional>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,18 +14,17 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
-#include <map>
-#include <optional>
-#include <vector>
 
-#include "../window/ctrl_rig.h"
 #include "core/params/fill_scope.h"
+
 #include "ui/params/block_procedures.h"
 #include "ui/params/channel_names.h"
-#include "support/paint_counter.h"
 #include "ui/window/click_label.h"
 #include "ui/window/line_shape.h"
 #include "ui/window/up_down.h"
+
+#include "../window/ctrl_rig.h"
+#include "support/paint_counter.h"
 
 namespace orvix {
 namespace {
@@ -30,7 +33,7 @@ using Frames = std::vector<RequestFrame>;
 using ByteChanges = std::map<int, std::uint8_t>;  // DevImage record byte -> new value
 
 constexpr DevSlot kDev = 5;
-constexpr int kMuteRegisterByte = 433 + 0x12;  // 451
+constexpr int kMuteRegisterByte = 433 + 0x12;   // 451
 constexpr int kFlagsRegisterByte = 433 + 0x10;  // 449
 
 RequestFrame F(std::uint8_t cmd, DataBytes d) { return BuildFrame(kDev, cmd, d); }
@@ -101,8 +104,8 @@ TEST_F(BlocksCTest, MuteFromTheGainsTabSendsTheChannelThenTheMaskAndTicksTheOthe
     const DevImage before = Image();
     frm->Check1[4]->click();  // Out 3
 
-    EXPECT_EQ(Log(), (Frames{F(CmdMute, {4, 0, 0, 0, 0, 0, 0, 1}),
-                             F(CmdWriteRegister, {0x00, 0x12, 0, 0, 0x10, 0, 0, 0})}));
+    EXPECT_EQ(Log(),
+              (Frames{F(CmdMute, {4, 0, 0, 0, 0, 0, 0, 1}), F(CmdWriteRegister, {0x00, 0x12, 0, 0, 0x10, 0, 0, 0})}));
     EXPECT_TRUE(frm->Check1[12]->isChecked());
     ExpectImage(before, {{kMuteRegisterByte, 0x10}, {71, 0x10}});
     EXPECT_TRUE(Rec().Mute[4]);
@@ -112,8 +115,8 @@ TEST_F(BlocksCTest, MuteFromTheGainsTabSendsTheChannelThenTheMaskAndTicksTheOthe
 
     bus.ClearLog();
     frm->Check1[12]->click();  // unmuted from the channel's own tab
-    EXPECT_EQ(Log(), (Frames{F(CmdMute, {4, 0, 0, 0, 0, 0, 0, 0}),
-                             F(CmdWriteRegister, {0x00, 0x12, 0, 0, 0x00, 0, 0, 0})}));
+    EXPECT_EQ(Log(),
+              (Frames{F(CmdMute, {4, 0, 0, 0, 0, 0, 0, 0}), F(CmdWriteRegister, {0x00, 0x12, 0, 0, 0x00, 0, 0, 0})}));
     EXPECT_FALSE(frm->Check1[4]->isChecked());
     ExpectImage(before, {});
     EXPECT_EQ(frm->Label300[4]->toolTip(), "Unmute");
@@ -227,6 +230,7 @@ struct DelayCase {
 };
 
 TEST_F(BlocksCTest, DelayShowsStoresSendsAndMirrors) {
+    // clang-format off
     const DelayCase cases[] = {
         {0, 0, 0, false, "0 ms", 2, 3},
         {8, 0, 0, true, "0 m", 2, 3},
@@ -238,6 +242,7 @@ TEST_F(BlocksCTest, DelayShowsStoresSendsAndMirrors) {
         {7, 0, 1, false, "0.021 ms", 415, 36},
         {4, 300, 3, false, "300.063 ms", 271, 21},
     };
+    // clang-format on
     for (const DelayCase& c : cases) {
         SCOPED_TRACE(c.text);
         const int ch = c.k % 8;
@@ -354,12 +359,14 @@ TEST_F(BlocksCTest, UnitsWriteBitSixAndShowEveryDelayInTheUnit) {
 }
 
 TEST_F(BlocksCTest, UnitsKeepTheOtherFlagBitsAndResendTheSameUnit) {
+    // clang-format off
     const std::uint8_t flags[][3] = {
         // before, after "Meter", after "Time"
         {0xA0, 0xE0, 0xA0},
         {0xFF, 0xFF, 0xBF},
         {0x00, 0x40, 0x00},
     };
+    // clang-format on
     for (const auto& f : flags) {
         Image().RegMirror(0x10) = f[0];
         bus.ClearLog();
@@ -389,7 +396,15 @@ TEST_F(BlocksCTest, AFailedUnitsRequestKeepsTheTextsInTheOldUnit) {
 // ---- Channel names ----
 
 ChannelNames SomeNames() {
-    return {"Left", "Right", "", "ABC", "X", "FIVE5", "SEVENCH", "S\xC3\xBC" "d"};
+    return {"Left",
+            "Right",
+            "",
+            "ABC",
+            "X",
+            "FIVE5",
+            "SEVENCH",
+            "S\xC3\xBC"
+            "d"};
 }
 
 TEST_F(BlocksCTest, NamesAreSentCentredAndShownAsTyped) {
@@ -397,15 +412,24 @@ TEST_F(BlocksCTest, NamesAreSentCentredAndShownAsTyped) {
     const DevImage before = Image();
     ApplyChannelNames(app, *frm, names);
 
-    auto name = [](int ch, const char (&six)[7]) {
+    auto name = [](int ch, const char(&six)[7]) {
         DataBytes d{static_cast<std::uint8_t>(ch), 0};
         for (int j = 0; j < 6; ++j) d[static_cast<std::size_t>(2 + j)] = static_cast<std::uint8_t>(six[j]);
         return F(CmdChannelName, d);
     };
-    EXPECT_EQ(Log(), (Frames{name(2, "      "), name(3, "  ABC "), name(4, "   X  "), name(5, " FIVE5"),
-                             name(6, "SEVENC"), name(7, "  S\xFC" "d ")}));
+    EXPECT_EQ(Log(),
+              (Frames{name(2, "      "), name(3, "  ABC "), name(4, "   X  "), name(5, " FIVE5"), name(6, "SEVENC"),
+                      name(7,
+                           "  S\xFC"
+                           "d ")}));
     ByteChanges changes;
-    const char* stored[] = {"      ", "  ABC ", "   X  ", " FIVE5", "SEVENC", "  S\xFC" "d "};
+    const char* stored[] = {"      ",
+                            "  ABC ",
+                            "   X  ",
+                            " FIVE5",
+                            "SEVENC",
+                            "  S\xFC"
+                            "d "};
     const int at[] = {186, 234, 282, 330, 378, 426};
     for (int o = 0; o < 6; ++o)
         for (int j = 0; j < 6; ++j) changes[at[o] + j] = static_cast<std::uint8_t>(stored[o][j]);
@@ -418,8 +442,7 @@ TEST_F(BlocksCTest, NamesAreSentCentredAndShownAsTyped) {
         EXPECT_EQ(frm->Frame1[ch]->title(), shown);
         EXPECT_EQ(frm->Frame3[ch]->title(), shown);
         EXPECT_EQ(frm->SSTab1->tabText(ch), shown);
-        EXPECT_EQ(app.state.ChanName[kDev][static_cast<std::size_t>(ch)],
-                  names[static_cast<std::size_t>(ch)]);
+        EXPECT_EQ(app.state.ChanName[kDev][static_cast<std::size_t>(ch)], names[static_cast<std::size_t>(ch)]);
     }
     EXPECT_EQ(frm->SSTab1->currentIndex(), 7);
     for (int o = 0; o < 6; ++o) {
@@ -431,7 +454,8 @@ TEST_F(BlocksCTest, NamesAreSentCentredAndShownAsTyped) {
     EXPECT_EQ(frm->Check4[0]->text(), "ABC");
     EXPECT_EQ(frm->Check5[2]->text(), "ABC");
     EXPECT_EQ(frm->Check4[1]->text(), "");
-    EXPECT_EQ(frm->Check8[0]->text(), Q("S\xC3\xBC" "d"));
+    EXPECT_EQ(frm->Check8[0]->text(), Q("S\xC3\xBC"
+                                        "d"));
     EXPECT_EQ(frm->Check8[5]->text(), "SEVENCH");
 }
 
@@ -443,16 +467,18 @@ TEST_F(BlocksCTest, NamesWalkTheTabsOnlyWhenTheyAreSentOrDrawn) {
         const char* what;
         bool quietFill;
         std::vector<int> selected;
+        // clang-format off
     } cases[] = {
         {"sent", false, {0, 1, 2, 3, 4, 5, 6, 7}},
         {"quiet fill", true, {}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         frm->SSTab1->setCurrentIndex(10);
         std::vector<int> selected;
-        const auto spy = QObject::connect(frm->SSTab1, &QTabWidget::currentChanged,
-                                          [&](int tab) { selected.push_back(tab); });
+        const auto spy =
+            QObject::connect(frm->SSTab1, &QTabWidget::currentChanged, [&](int tab) { selected.push_back(tab); });
         bus.ClearLog();
         const ChannelNames names = SomeNames();
         {
@@ -492,12 +518,17 @@ TEST_F(BlocksCTest, ViewOutBoxesOfAnOutputCarryItsGraphView) {
 // The next output's request holds the interface, so each caption is painted as it is written.
 // Only In A's captions are on screen: the procedure selects the channel tabs as it goes.
 TEST_F(BlocksCTest, NameCaptionsArePaintedAtOnce) {
-    struct Case { int tab; QWidget* (*caption)(FrmCtrl&); };
+    struct Case {
+        int tab;
+        QWidget* (*caption)(FrmCtrl&);
+    };
+    // clang-format off
     const Case cases[] = {
         {10, [](FrmCtrl& w) -> QWidget* { return w.Label300[0]; }},  // "Overview"
         {8, [](FrmCtrl& w) -> QWidget* { return w.Frame1[0]; }},     // "Gains"
         {9, [](FrmCtrl& w) -> QWidget* { return w.Frame3[0]; }},     // "Delays"
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
         frm->SSTab1->setCurrentIndex(c.tab);
@@ -513,9 +544,9 @@ TEST_F(BlocksCTest, AFailedNameRequestStopsBeforeThatOutputsCaptions) {
     FailNextRequest();
     ApplyChannelNames(app, *frm, names);
 
-    ExpectFailureReported();  // no later output was tried
+    ExpectFailureReported();                                                   // no later output was tried
     for (int j = 0; j < 6; ++j) EXPECT_EQ(Image().ParamImage(186 + j), 0x20);  // Out 1 is stored
-    EXPECT_EQ(frm->Label300[1]->text(), "Right");  // the inputs came before it
+    EXPECT_EQ(frm->Label300[1]->text(), "Right");                              // the inputs came before it
     // As the window's load named them.
     EXPECT_EQ(frm->Label300[2]->text(), "Out1");
     EXPECT_EQ(frm->SSTab1->tabText(2), "Out1");
@@ -523,5 +554,5 @@ TEST_F(BlocksCTest, AFailedNameRequestStopsBeforeThatOutputsCaptions) {
     EXPECT_EQ(frm->Check4[0]->text(), "Out2");
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,10 +1,10 @@
 // The values an image may hand to the wire: every field apply-all sends, of every index, is taken
 // up to the top of its request's and control's range and refused one above it.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/common/index.h"
 #include "core/common/tables.h"
@@ -41,6 +41,7 @@ TEST(ImageRanges, EverySentFieldIsTakenToTheTopOfItsRangeAndRefusedAboveIt) {
         std::vector<int> offsets;
         int max;  // the command table's and the control's top
     };
+    // clang-format off
     const Case cases[] = {
         {"routing", Bytes(AddrRouting, 0, 5, 0), 2},
         {"gate attack", Bytes(AddrDyn, 0, 1, DynRec::Attack), 29},
@@ -63,6 +64,7 @@ TEST(ImageRanges, EverySentFieldIsTakenToTheTopOfItsRangeAndRefusedAboveIt) {
         {"gain", Bytes(AddrGain, 0, 7, GainRec::Gain), 120},
         {"master gain", {layout::kMasterRec}, 120},
     };
+    // clang-format on
     for (const Case& c : cases) {
         for (int offset : c.offsets) {
             SCOPED_TRACE(c.field + " at " + std::to_string(offset));
@@ -82,8 +84,8 @@ TEST(ImageRanges, TheCoarseDelayIsTakenAsOneNumberUpTo2500) {
         std::uint8_t high, low;
         bool taken;
     };
-    const Case cases[] = {{0x09, 0xC4, true}, {0x09, 0xC5, false}, {0x00, 0xFF, true}, {0x0A, 0x00, false},
-                          {0xFF, 0x00, false}};
+    const Case cases[] = {
+        {0x09, 0xC4, true}, {0x09, 0xC5, false}, {0x00, 0xFF, true}, {0x0A, 0x00, false}, {0xFF, 0x00, false}};
     for (int k = 0; k < 16; ++k) {
         for (const Case& c : cases) {
             DevImage image = InRange();
@@ -112,5 +114,5 @@ TEST(ImageRanges, BytesThatAreNotSentAsTheyStandTakeAnyValue) {
     EXPECT_FALSE(SentValuesInRange(factory));
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

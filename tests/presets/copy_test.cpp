@@ -2,6 +2,8 @@
 // the source's, its blocks go out in the copy's order (once more where a changed list, check box
 // or bandwidth raised its own event), the dialogs' questions, and a copy that a failed request
 // stops.
+#include <set>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,20 +12,21 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <set>
 
-#include "../window/ctrl_rig.h"
 #include "core/common/index.h"
+#include "core/params/param_image.h"
+#include "core/presets/copy_plan.h"
+
 #include "ui/common/qt_controls.h"
 #include "ui/params/block_procedures.h"
 #include "ui/params/channel_names.h"
-#include "core/params/param_image.h"
 #include "ui/presets/FrmCopyIn.h"
 #include "ui/presets/FrmCopyOut.h"
-#include "core/presets/copy_plan.h"
 #include "ui/presets/copy_procedures.h"
 #include "ui/window/click_label.h"
 #include "ui/window/up_down.h"
+
+#include "../window/ctrl_rig.h"
 
 namespace orvix {
 namespace {
@@ -37,12 +40,14 @@ TEST(CopyPlanTest, EachMemberNamesItsChannelsAndFilterPairs) {
         int s, d, dMirror, band, destBand, bands, shelf, destShelf, shelves, xover, destXover;
         bool output;
     };
+    // clang-format off
     const Case cases[] = {
         {InputCopyPlan(true), 0, 1, 9, 0, 10, 10, 0, 2, 2, 0, 0, false},
         {InputCopyPlan(false), 1, 0, 8, 10, 0, 10, 2, 0, 2, 0, 0, false},
         {*OutputCopyPlan(0, 5), 2, 7, 15, 20, 40, 4, 4, 9, 1, 0, 10, true},
         {*OutputCopyPlan(3, 1), 5, 3, 11, 32, 24, 4, 7, 5, 1, 6, 2, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const CopyPlan& p = c.plan;
         EXPECT_EQ(p.S, c.s);
@@ -179,16 +184,12 @@ TEST_F(CopyTest, OutputCopySendsEveryBlockOfTheDestinationInOrder) {
 
     // A changed routing, slope, bandwidth, shelf type, phase or mute sent its block once more.
     const Frames expected = {
-        For(gain[0], 7),
-        For(routing[0], 7), For(routing[0], 7),
-        For(dyn[0], 7), For(dyn[1], 7), For(dyn[2], 7),
-        For(xover[0], 7), For(xover[0], 7), For(xover[1], 7), For(xover[1], 7),
-        For(bands[0], 7), For(bands[0], 7), For(bands[1], 7), For(bands[2], 7), For(bands[2], 7),
-        For(bands[3], 7), For(bands[3], 7),
-        For(rest[0], 7), For(rest[0], 7),
-        For(rest[1], 7), For(rest[1], 7),
-        For(rest[2], 7),
-        For(rest[3], 7), MaskWrite(4 | 128), For(rest[3], 7), MaskWrite(4 | 128),
+        For(gain[0], 7),    For(routing[0], 7), For(routing[0], 7), For(dyn[0], 7),     For(dyn[1], 7),
+        For(dyn[2], 7),     For(xover[0], 7),   For(xover[0], 7),   For(xover[1], 7),   For(xover[1], 7),
+        For(bands[0], 7),   For(bands[0], 7),   For(bands[1], 7),   For(bands[2], 7),   For(bands[2], 7),
+        For(bands[3], 7),   For(bands[3], 7),   For(rest[0], 7),    For(rest[0], 7),    For(rest[1], 7),
+        For(rest[1], 7),    For(rest[2], 7),    For(rest[3], 7),    MaskWrite(4 | 128), For(rest[3], 7),
+        MaskWrite(4 | 128),
     };
     EXPECT_EQ(Take(), expected);
     EXPECT_FALSE(app.state.ctrl.Loading);
@@ -250,9 +251,10 @@ TEST_F(CopyTest, InputCopyOfEqualInputsSendsTheTwentyRequestsOnly) {
 
     CopyInputAToB(app, *frm);
     const Frames again = Take();
-    const std::vector<std::uint8_t> order = {CmdGain, CmdPeq, CmdPeq, CmdPeq, CmdPeq, CmdPeq, CmdPeq, CmdPeq,
-                                             CmdPeq, CmdPeq, CmdPeq, CmdShelf, CmdShelf, CmdPhase, CmdDelay,
-                                             CmdDynamics, CmdDynamics, CmdDynamics, CmdMute, CmdWriteRegister};
+    const std::vector<std::uint8_t> order = {CmdGain,     CmdPeq,      CmdPeq,      CmdPeq,   CmdPeq,
+                                             CmdPeq,      CmdPeq,      CmdPeq,      CmdPeq,   CmdPeq,
+                                             CmdPeq,      CmdShelf,    CmdShelf,    CmdPhase, CmdDelay,
+                                             CmdDynamics, CmdDynamics, CmdDynamics, CmdMute,  CmdWriteRegister};
     ASSERT_EQ(again.size(), order.size());
     for (std::size_t i = 0; i < again.size(); ++i) {
         EXPECT_EQ(again[i][frame::kCmd], order[i]) << i;
@@ -322,77 +324,81 @@ TEST_F(CopyTest, ACopyStopsWhereARequestFails) {
 
 TEST_F(CopyTest, CopyOutputRefusesSourceEqualsDestAndAsksBeforeCopying) {
     prompter.answers = {MsgAnswer::Ok, MsgAnswer::No};
-    WhileShown<FrmCopyOut>([&] { QTest::mouseClick(frm->Command2[9], Qt::LeftButton); }, [&](FrmCopyOut& d) {
-        EXPECT_EQ(d.windowTitle(), "Orvix-A Copy Output");
-        EXPECT_EQ(d.Label1[0]->text(), "Output  Source ");
-        EXPECT_EQ(d.Label1[1]->text(), "Output  Destination");
-        for (QComboBox* list : d.Combo1) {
-            ASSERT_EQ(list->count(), 6);
-            EXPECT_EQ(list->itemText(0), "Out1");
-            EXPECT_EQ(list->itemText(5), "Sub");
-        }
-        EXPECT_EQ(d.Combo1[0]->currentIndex(), 0);
-        EXPECT_EQ(d.Combo1[1]->currentIndex(), 1);
+    WhileShown<FrmCopyOut>([&] { QTest::mouseClick(frm->Command2[9], Qt::LeftButton); },
+                           [&](FrmCopyOut& d) {
+                               EXPECT_EQ(d.windowTitle(), "Orvix-A Copy Output");
+                               EXPECT_EQ(d.Label1[0]->text(), "Output  Source ");
+                               EXPECT_EQ(d.Label1[1]->text(), "Output  Destination");
+                               for (QComboBox* list : d.Combo1) {
+                                   ASSERT_EQ(list->count(), 6);
+                                   EXPECT_EQ(list->itemText(0), "Out1");
+                                   EXPECT_EQ(list->itemText(5), "Sub");
+                               }
+                               EXPECT_EQ(d.Combo1[0]->currentIndex(), 0);
+                               EXPECT_EQ(d.Combo1[1]->currentIndex(), 1);
 
-        d.Combo1[1]->setCurrentIndex(0);
-        QTest::mouseClick(d.Command1, Qt::LeftButton);
-        ASSERT_EQ(prompter.boxes.size(), 1u);
-        EXPECT_EQ(prompter.boxes[0].text, "Copy not possible, Source=Dest");
-        EXPECT_EQ(prompter.boxes[0].title, "Copy Output");
-        EXPECT_EQ(prompter.boxes[0].icon, MsgIcon::Critical);
-        EXPECT_EQ(prompter.boxes[0].buttons, MsgButtons::Ok);
-        EXPECT_TRUE(d.isVisible());
+                               d.Combo1[1]->setCurrentIndex(0);
+                               QTest::mouseClick(d.Command1, Qt::LeftButton);
+                               ASSERT_EQ(prompter.boxes.size(), 1u);
+                               EXPECT_EQ(prompter.boxes[0].text, "Copy not possible, Source=Dest");
+                               EXPECT_EQ(prompter.boxes[0].title, "Copy Output");
+                               EXPECT_EQ(prompter.boxes[0].icon, MsgIcon::Critical);
+                               EXPECT_EQ(prompter.boxes[0].buttons, MsgButtons::Ok);
+                               EXPECT_TRUE(d.isVisible());
 
-        d.Combo1[1]->setCurrentIndex(5);
-        QTest::mouseClick(d.Command1, Qt::LeftButton);  // No
-        QTest::mouseClick(d.Command1, Qt::LeftButton);  // Enter: the default answer
-        ASSERT_EQ(prompter.boxes.size(), 3u);
-        for (std::size_t i : {1u, 2u}) {
-            EXPECT_EQ(prompter.boxes[i].text, "               Are you sure ? ");
-            EXPECT_EQ(prompter.boxes[i].title, "Copy Output");
-            EXPECT_EQ(prompter.boxes[i].icon, MsgIcon::None);
-            EXPECT_EQ(prompter.boxes[i].buttons, MsgButtons::YesNo);
-            EXPECT_EQ(prompter.boxes[i].defaultButton, MsgAnswer::No);
-        }
-        EXPECT_TRUE(d.isVisible());
-    });
+                               d.Combo1[1]->setCurrentIndex(5);
+                               QTest::mouseClick(d.Command1, Qt::LeftButton);  // No
+                               QTest::mouseClick(d.Command1, Qt::LeftButton);  // Enter: the default answer
+                               ASSERT_EQ(prompter.boxes.size(), 3u);
+                               for (std::size_t i : {1u, 2u}) {
+                                   EXPECT_EQ(prompter.boxes[i].text, "               Are you sure ? ");
+                                   EXPECT_EQ(prompter.boxes[i].title, "Copy Output");
+                                   EXPECT_EQ(prompter.boxes[i].icon, MsgIcon::None);
+                                   EXPECT_EQ(prompter.boxes[i].buttons, MsgButtons::YesNo);
+                                   EXPECT_EQ(prompter.boxes[i].defaultButton, MsgAnswer::No);
+                               }
+                               EXPECT_TRUE(d.isVisible());
+                           });
     EXPECT_TRUE(bus.FrameLog().empty());
 
     prompter.answers = {MsgAnswer::Yes};
     bool closed = false;
-    WhileShown<FrmCopyOut>([&] { QTest::mouseClick(frm->Command2[9], Qt::LeftButton); }, [&](FrmCopyOut& d) {
-        d.Combo1[0]->setCurrentIndex(5);
-        d.Combo1[1]->setCurrentIndex(2);
-        QTest::mouseClick(d.Command1, Qt::LeftButton);
-        closed = !d.isVisible();
-    });
+    WhileShown<FrmCopyOut>([&] { QTest::mouseClick(frm->Command2[9], Qt::LeftButton); },
+                           [&](FrmCopyOut& d) {
+                               d.Combo1[0]->setCurrentIndex(5);
+                               d.Combo1[1]->setCurrentIndex(2);
+                               QTest::mouseClick(d.Command1, Qt::LeftButton);
+                               closed = !d.isVisible();
+                           });
     EXPECT_TRUE(closed);
     const Frames wire = bus.FrameLog();
     ASSERT_FALSE(wire.empty());
-    EXPECT_EQ(wire[0], BuildFrame(kDev, CmdGain, {4, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(
-                                                                           120 - frm->Slider1[7]->value())}));
+    EXPECT_EQ(wire[0], BuildFrame(kDev, CmdGain,
+                                  {4, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(120 - frm->Slider1[7]->value())}));
     // Out 3 took Out 6's settings but kept its name.
     EXPECT_EQ(frm->Label300[4]->text(), "Out3");
-    WhileShown<FrmCopyOut>([&] { ShowFrmCopyOut(app, *frm); }, [&](FrmCopyOut& d) {
-        EXPECT_EQ(d.Combo1[0]->itemText(2), "Out3");
-        EXPECT_EQ(d.Combo1[0]->itemText(5), "Sub");
-    });
+    WhileShown<FrmCopyOut>([&] { ShowFrmCopyOut(app, *frm); },
+                           [&](FrmCopyOut& d) {
+                               EXPECT_EQ(d.Combo1[0]->itemText(2), "Out3");
+                               EXPECT_EQ(d.Combo1[0]->itemText(5), "Sub");
+                           });
 }
 
 TEST_F(CopyTest, CopyInputAsksWithTheDirectionAsTitle) {
     SetSliderValue(*frm->Slider1[1], 10);
     prompter.answers = {MsgAnswer::No, MsgAnswer::Yes};
     bool closed = false;
-    WhileShown<FrmCopyIn>([&] { QTest::mouseClick(frm->Command2[8], Qt::LeftButton); }, [&](FrmCopyIn& d) {
-        EXPECT_EQ(d.windowTitle(), "Orvix-A Copy Input");
-        EXPECT_EQ(d.Command1[0]->text(), "Copy InputA to InputB");
-        EXPECT_EQ(d.Command1[1]->text(), "Copy InputB to InputA");
-        QTest::mouseClick(d.Command1[0], Qt::LeftButton);
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_TRUE(bus.FrameLog().empty());
-        QTest::mouseClick(d.Command1[1], Qt::LeftButton);
-        closed = !d.isVisible();
-    });
+    WhileShown<FrmCopyIn>([&] { QTest::mouseClick(frm->Command2[8], Qt::LeftButton); },
+                          [&](FrmCopyIn& d) {
+                              EXPECT_EQ(d.windowTitle(), "Orvix-A Copy Input");
+                              EXPECT_EQ(d.Command1[0]->text(), "Copy InputA to InputB");
+                              EXPECT_EQ(d.Command1[1]->text(), "Copy InputB to InputA");
+                              QTest::mouseClick(d.Command1[0], Qt::LeftButton);
+                              EXPECT_TRUE(d.isVisible());
+                              EXPECT_TRUE(bus.FrameLog().empty());
+                              QTest::mouseClick(d.Command1[1], Qt::LeftButton);
+                              closed = !d.isVisible();
+                          });
     EXPECT_TRUE(closed);
     ASSERT_EQ(prompter.boxes.size(), 2u);
     EXPECT_EQ(prompter.boxes[0].title, "Copy InA to InB");
@@ -405,5 +411,5 @@ TEST_F(CopyTest, CopyInputAsksWithTheDirectionAsTitle) {
     EXPECT_EQ(frm->Slider1[8]->value(), 10);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

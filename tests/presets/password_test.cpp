@@ -1,6 +1,9 @@
 // The password dialog and the System Lock: the password check, the lock bit written in the flags
 // register, new passwords written character by character, what a locked window still offers,
 // and requests that fail on the way.
+#include <functional>
+#include <string>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -14,19 +17,19 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
-#include <functional>
-#include <string>
 
-#include "../window/ctrl_rig.h"
 #include "core/common/index.h"
 #include "core/params/dev_flags.h"
+#include "core/presets/password.h"
+
 #include "ui/presets/FrmEditLabel.h"
 #include "ui/presets/FrmPassword.h"
 #include "ui/presets/lock_state.h"
-#include "core/presets/password.h"
 #include "ui/window/click_label.h"
 #include "ui/window/lamp_shape.h"
 #include "ui/window/line_shape.h"
+
+#include "../window/ctrl_rig.h"
 
 namespace orvix {
 namespace {
@@ -52,10 +55,9 @@ TEST(PasswordRulesTest, EntriesArePaddedWithBlanksAndComparedExactly) {
         const char* repetition;
         NewPasswordCheck result;
     };
-    for (const Case& c : {Case{"abcde", "abcde", NewPasswordCheck::TooShort},
-                          Case{"abcdef", "abcde", NewPasswordCheck::TooShort},
-                          Case{"abcdef", "abcdeF", NewPasswordCheck::Mismatch},
-                          Case{"abcdef", "abcdef", NewPasswordCheck::Ok}})
+    for (const Case& c :
+         {Case{"abcde", "abcde", NewPasswordCheck::TooShort}, Case{"abcdef", "abcde", NewPasswordCheck::TooShort},
+          Case{"abcdef", "abcdeF", NewPasswordCheck::Mismatch}, Case{"abcdef", "abcdef", NewPasswordCheck::Ok}})
         EXPECT_EQ(CheckNewPassword(c.entry, c.repetition), c.result) << c.entry << " / " << c.repetition;
 }
 
@@ -81,9 +83,7 @@ protected:
     }
 
     DevRec& Rec() { return app.state.params.DevRec[kDev]; }
-    void SetPassword(const std::string& six) {
-        app.state.params.DevRec[kDev].Pwd = Bytes(six);
-    }
+    void SetPassword(const std::string& six) { app.state.params.DevRec[kDev].Pwd = Bytes(six); }
 
     // Shows the dialog from the toolbar's "Password" and runs `inside` on it.
     void WithDialog(const std::function<void(FrmPassword&)>& inside) {
@@ -131,8 +131,8 @@ protected:
         return w;
     }
     std::vector<QWidget*> LeftAlone() const {
-        return {frm->Command2[4], frm->Command2[5], frm->Frame1[17], frm->SSTab1, frm->Frame4,
-                frm->Option1[0],  frm->Option1[1],  frm->Label300[2]};
+        return {frm->Command2[4], frm->Command2[5], frm->Frame1[17], frm->SSTab1,
+                frm->Frame4,      frm->Option1[0],  frm->Option1[1], frm->Label300[2]};
     }
     void ExpectEditable(bool e) const {
         for (QWidget* w : Locked()) EXPECT_EQ(w->isEnabled(), e) << w->metaObject()->className() << " " << w;
@@ -170,6 +170,7 @@ TEST_F(PasswordTest, OnlyTheRightPasswordOpensTheLockSwitch) {
         bool enter;  // Enter in the box instead of "OK"
         bool right;
     };
+    // clang-format off
     const Case cases[] = {
         {"Opus#1", "Opus#1", false, true},
         {"Opus#1", "Opus#1", true, true},
@@ -179,6 +180,7 @@ TEST_F(PasswordTest, OnlyTheRightPasswordOpensTheLockSwitch) {
         {"      ", "", true, true},
         {"Pr\xE4mie", QString::fromUtf8("Pr\u00E4mie"), false, true},  // Windows-1252 codes
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         SetPassword(c.stored);
@@ -328,18 +330,20 @@ TEST_F(PasswordTest, ALockedDeviceOpensLockedAndItsNamesCannotBeEdited) {
     ASSERT_NE(frm, nullptr);
     ExpectEditable(false);
     // Edit Names is still reached by a click on a name in the overview.
-    WhileShown<FrmEditLabel>([&] { QTest::mouseClick(frm->Label300[3], Qt::LeftButton); }, [&](FrmEditLabel& d) {
-        for (QLineEdit* box : d.Text1) EXPECT_FALSE(box->isEnabled());
-        EXPECT_FALSE(d.Command1[0]->isEnabled());
-        EXPECT_TRUE(d.Command1[1]->isEnabled());
-    });
+    WhileShown<FrmEditLabel>([&] { QTest::mouseClick(frm->Label300[3], Qt::LeftButton); },
+                             [&](FrmEditLabel& d) {
+                                 for (QLineEdit* box : d.Text1) EXPECT_FALSE(box->isEnabled());
+                                 EXPECT_FALSE(d.Command1[0]->isEnabled());
+                                 EXPECT_TRUE(d.Command1[1]->isEnabled());
+                             });
     app.state.params.DevRec[kDev + 1].SystemLock = false;
     ApplyLockState(app, *frm);
     ExpectEditable(true);
-    WhileShown<FrmEditLabel>([&] { QTest::mouseClick(frm->Command2[7], Qt::LeftButton); }, [&](FrmEditLabel& d) {
-        EXPECT_TRUE(d.Text1[2]->isEnabled());
-        EXPECT_TRUE(d.Command1[0]->isEnabled());
-    });
+    WhileShown<FrmEditLabel>([&] { QTest::mouseClick(frm->Command2[7], Qt::LeftButton); },
+                             [&](FrmEditLabel& d) {
+                                 EXPECT_TRUE(d.Text1[2]->isEnabled());
+                                 EXPECT_TRUE(d.Command1[0]->isEnabled());
+                             });
     EXPECT_TRUE(bus.FrameLog().empty());
 }
 
@@ -349,11 +353,13 @@ TEST_F(PasswordTest, ANewPasswordNeedsSixMatchingCharacters) {
         const char* text;
         const char* title;
     };
+    // clang-format off
     const Case cases[] = {
         {"abcde", "abcde", "Insert 6 character", "Password incorrect"},
         {"abcdef", "", "Insert 6 character", "Password incorrect"},
         {"abcdef", "abcdeF", "Passwords don't match ", "New Password"},
     };
+    // clang-format on
     WithDialog([&](FrmPassword& d) {
         Unlock(d, "Opus#1");
         Click(d, 2);
@@ -473,5 +479,5 @@ TEST_F(PasswordTest, AFailedPasswordWriteStopsAfterTheFailingCharacter) {
     EXPECT_TRUE(window->IsClosed());
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -2,17 +2,6 @@
 // the load reads it back, checks it, forces three flag bits from the connected device and sends the
 // whole preset; bad files, files that are not regular files, failed saves and cancelled dialogs
 // change nothing.
-#include <QComboBox>
-#include <QCursor>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSlider>
-#include <QTableWidget>
-#include <QTest>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -33,16 +22,30 @@
 #include <utility>
 #include <vector>
 
-#include "../window/ctrl_rig.h"
-#include "ui/common/qt_file_chooser.h"
-#include "core/params/conversions.h"
-#include "core/params/dev_flags.h"
+#include <QComboBox>
+#include <QCursor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTest>
+
 #include "core/link/bus_scan.h"
 #include "core/link/device_reads.h"
+#include "core/params/conversions.h"
+#include "core/params/dev_flags.h"
+#include "core/presets/preset_file.h"
+
+#include "ui/common/qt_file_chooser.h"
 #include "ui/link/FrmSearchNet.h"
 #include "ui/presets/pc_presets.h"
 #include "ui/startup/process_signals.h"
-#include "core/presets/preset_file.h"
+
+#include "../window/ctrl_rig.h"
 #include "support/fake_file_chooser.h"
 
 namespace orvix {
@@ -243,8 +246,8 @@ TEST_F(PresetFileTest, TheLoadSendsTheWholePresetBlockByBlock) {
         ASSERT_TRUE(simDev);
         EXPECT_EQ(simDev->running[static_cast<std::size_t>(kOut3Gain)], 100);
         EXPECT_EQ(Image(dev).ParamImage(kOut3Gain), 100);
-        EXPECT_EQ(frm->windowTitle().toStdString(), "ID:" + std::to_string(dev) +
-                                                        " Orvix-A - Last preset loaded: come from PC - p.orp");
+        EXPECT_EQ(frm->windowTitle().toStdString(),
+                  "ID:" + std::to_string(dev) + " Orvix-A - Last preset loaded: come from PC - p.orp");
         EXPECT_TRUE(prompter.boxes.empty());
         ++dev;
     }
@@ -258,6 +261,7 @@ TEST_F(PresetFileTest, TheLoadTakesStatusBit2TheSourceAndTheLockFromTheConnected
         bool deviceLocked;
         std::uint8_t flagsAfter;
     };
+    // clang-format off
     const Case cases[] = {
         {0xFF, false, 0, false, 0xFF & ~(kBit2 | kBit4 | kLock)},
         {0x00, true, 1, false, kBit2 | kBit4},
@@ -266,6 +270,7 @@ TEST_F(PresetFileTest, TheLoadTakesStatusBit2TheSourceAndTheLockFromTheConnected
         {0x00, false, 0, true, kLock},
         {kLock | 0x40, true, 0, true, kLock | kBit2 | 0x40},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const DevImage file = SampleImage(c.fileFlags);
         Put(Path("f.orp"), BytesOf(file));
@@ -315,6 +320,7 @@ TEST_F(PresetFileTest, ABadFileIsReportedAndChangesNothing) {
         std::function<fs::path()> make;
         std::string text;
     };
+    // clang-format off
     const Case cases[] = {
         {"missing", [&] { return Path("gone.orp"); }, " File not found. Try again."},
         {"empty", [&] { Put(Path("e.orp"), {}); return Path("e.orp"); }, wrongSize},
@@ -322,6 +328,7 @@ TEST_F(PresetFileTest, ABadFileIsReportedAndChangesNothing) {
         {"a folder", [&] { fs::create_directories(Path("d.orp")); return Path("d.orp"); },
          " The file cannot be read."},
     };
+    // clang-format on
     FrmCtrl* frm = OpenWith(6, SampleImage(kBit2));
     ASSERT_TRUE(frm);
     const Bytes before = BytesOf(Image(6));
@@ -425,6 +432,7 @@ TEST_F(PresetFileTest, AFileWithAValueOutOfRangeIsRefusedAndChangesNothing) {
         std::vector<std::pair<int, std::uint8_t>> bytes;
     };
     const int out1 = AddrDyn[2];
+    // clang-format off
     const Case cases[] = {
         {"Out 1 attack 100 and release 200", {{out1 + DynRec::Attack, 100}, {out1 + DynRec::Release, 200}}},
         {"In B gate threshold 11", {{AddrDyn[1] + DynRec::Threshold, 11}}},
@@ -436,6 +444,7 @@ TEST_F(PresetFileTest, AFileWithAValueOutOfRangeIsRefusedAndChangesNothing) {
         {"Out 3 routing 3", {{AddrRouting[2], 3}}},
         {"master gain 121", {{layout::kMasterRec, 121}}},
     };
+    // clang-format on
     constexpr DevSlot kDev = 6;
     FrmCtrl* frm = OpenWith(kDev, SampleImage(kBit2));
     ASSERT_TRUE(frm);
@@ -504,9 +513,9 @@ TEST_F(PresetFileTest, EveryFileTheProgramSavesLoadsAgainByteForByte) {
         Load(*frm, path);
         EXPECT_TRUE(prompter.boxes.empty());
         ASSERT_FALSE(frm.isNull());
-        EXPECT_EQ(frm->windowTitle().toStdString(), "ID:" + std::to_string(dev) +
-                                                        " Orvix-A - Last preset loaded: come from PC - " +
-                                                        path.filename().string());
+        EXPECT_EQ(
+            frm->windowTitle().toStdString(),
+            "ID:" + std::to_string(dev) + " Orvix-A - Last preset loaded: come from PC - " + path.filename().string());
         EXPECT_EQ(bus.FrameLog().empty(), demo);
         frm->UnloadWithoutQuestion();
         Flush();
@@ -595,6 +604,7 @@ TEST_F(PresetFileTest, TheLockNeverTravelsInAFile) {
         std::optional<std::uint8_t> written;  // register 0x10, through the unit's option
         std::uint8_t imageFlags;
     };
+    // clang-format off
     const Case cases[] = {
         {"a locked file in metres into an unlocked device", kBit2, 0xE4, 0x64, 0x64},
         {"an unlocked file in metres into a locked device", kLock | kBit2, 0x60, 0xE4, 0xE4},
@@ -602,6 +612,7 @@ TEST_F(PresetFileTest, TheLockNeverTravelsInAFile) {
         {"an unlocked file into a locked device without bit 2", kLock, 0x60, std::nullopt, kLock},
         {"a locked file into an unlocked device without bit 2", 0, 0xE0, std::nullopt, 0},
     };
+    // clang-format on
     const std::array<std::uint8_t, 6> password = {'s', 'e', 'c', 'r', 'e', 't'};
     DevSlot dev = 10;
     for (const Case& c : cases) {
@@ -700,8 +711,8 @@ protected:
         fs::resize_file(p, size, ec);
         ASSERT_FALSE(ec) << "no sparse file of " << size << " bytes here: " << ec.message();
         std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
-        for (const std::uintmax_t at : {std::uintmax_t{DevImage::kSize}, DevImage::kSize + kTailChunk - 2,
-                                        size / 2, size - 3}) {
+        for (const std::uintmax_t at :
+             {std::uintmax_t{DevImage::kSize}, DevImage::kSize + kTailChunk - 2, size / 2, size - 3}) {
             f.seekp(static_cast<std::streamoff>(at));
             f.write("mark", static_cast<std::streamsize>(std::min<std::uintmax_t>(4, size - at)));
         }
@@ -717,8 +728,7 @@ protected:
         while (fa && fb) {
             fa.read(ba.data(), static_cast<std::streamsize>(ba.size()));
             fb.read(bb.data(), static_cast<std::streamsize>(bb.size()));
-            if (fa.gcount() != fb.gcount() ||
-                !std::equal(ba.begin(), ba.begin() + fa.gcount(), bb.begin()))
+            if (fa.gcount() != fb.gcount() || !std::equal(ba.begin(), ba.begin() + fa.gcount(), bb.begin()))
                 return false;
         }
         return fa.eof() && fb.eof();
@@ -825,8 +835,8 @@ TEST_F(PresetFileTest, OnlyARegularFileIsLoadedOrSavedOver) {
         EXPECT_EQ(prompter.boxes[0].title, " Error");
         prompter.boxes.clear();
     };
-    for (const fs::path& p : {Path("pipe.orp"), fs::path("/dev/zero"), Path("socket.orp"), Path("to-pipe.orp"),
-                              Path("to-zero.orp")}) {
+    for (const fs::path& p :
+         {Path("pipe.orp"), fs::path("/dev/zero"), Path("socket.orp"), Path("to-pipe.orp"), Path("to-zero.orp")}) {
         SCOPED_TRACE("load " + p.string());
         Load(*frm, p);
         onlyBox(" The file cannot be read.");
@@ -872,5 +882,5 @@ TEST(QtFileChooserTest, TheDialogGetsTheFilterInQtsFormAndPathsKeepTheirCharacte
     EXPECT_EQ(FileTitleOf(PathOf(name)), "Bühne €.orp");
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,19 +1,22 @@
 // Reading a preset from the device: the dialog, the refusal of an empty slot and the question,
 // then exactly one register read and one block read of the slot with the port's buffers at 432
 // bytes, and the window filled from the image without a settings request.
+#include <string>
+#include <vector>
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <string>
-#include <vector>
 
-#include "../window/ctrl_rig.h"
+#include "core/presets/preset_read.h"
+
 #include "ui/common/twips.h"
 #include "ui/presets/FrmRead.h"
-#include "core/presets/preset_read.h"
+
+#include "../window/ctrl_rig.h"
 
 namespace orvix {
 namespace {
@@ -123,7 +126,8 @@ TEST_F(PresetReadTest, ReadTakesTheSlotIntoTheImageAndFillsTheWindowWithoutSendi
     EXPECT_TRUE(frm->Check1[0]->isChecked());
     EXPECT_TRUE(frm->Check1[7]->isChecked());
     EXPECT_FALSE(frm->Check1[2]->isChecked());
-    EXPECT_EQ(frm->windowTitle().toStdString(), "ID:3 Orvix-A - Last preset loaded: come from DEVICE - Theatre         ");
+    EXPECT_EQ(frm->windowTitle().toStdString(),
+              "ID:3 Orvix-A - Last preset loaded: come from DEVICE - Theatre         ");
     const AppState& s = app.state;
     EXPECT_FALSE(s.link.ApplyAllBusy);
     EXPECT_FALSE(s.ctrl.FillFromFile);
@@ -174,12 +178,11 @@ TEST_F(PresetReadTest, AFailureStopsTheReadAndChangesNothing) {
         const char* what;
         std::function<void()> fault;
         Frames wire;
-        std::string box;   // the failure's message
+        std::string box;  // the failure's message
         bool windowOpen;
     };
     const Case cases[] = {
-        {"mask read unanswered", [&] { bus.DropNextAnswers(5); },
-         Frames(5, kMaskRead), "Communication problem", false},
+        {"mask read unanswered", [&] { bus.DropNextAnswers(5); }, Frames(5, kMaskRead), "Communication problem", false},
         // The port closed for the block does not open again: the device is dropped at once, not
         // at the window's next request.
         {"port does not reopen", [&] { port.failOpen = true; }, Frames{kMaskRead}, "Communication problem", false},
@@ -238,16 +241,18 @@ TEST_F(PresetReadTest, InDemoModeTheWindowIsRefilledFromItsImage) {
     EXPECT_TRUE(bus.FrameLog().empty());
     EXPECT_EQ(ImageBytes(), before);
     EXPECT_EQ(frm->Slider1[2]->value(), 120 - FactoryImage[kOut1Gain]);
-    EXPECT_EQ(frm->windowTitle().toStdString(), "ID:3 Orvix-A - Last preset loaded: come from DEVICE - Theatre         ");
+    EXPECT_EQ(frm->windowTitle().toStdString(),
+              "ID:3 Orvix-A - Last preset loaded: come from DEVICE - Theatre         ");
 }
 
 TEST_F(PresetReadTest, TheToolbarOpensTheDialogModally) {
-    WhileShown<FrmRead>([&] { QTest::mouseClick(frm->Command2[3], Qt::LeftButton); }, [&](FrmRead& d) {
-        QTest::mouseClick(d.Command1[0], Qt::LeftButton);  // Cancel
-        EXPECT_FALSE(d.isVisible());
-    });
+    WhileShown<FrmRead>([&] { QTest::mouseClick(frm->Command2[3], Qt::LeftButton); },
+                        [&](FrmRead& d) {
+                            QTest::mouseClick(d.Command1[0], Qt::LeftButton);  // Cancel
+                            EXPECT_FALSE(d.isVisible());
+                        });
     EXPECT_TRUE(bus.FrameLog().empty());
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,17 +1,20 @@
 // Faults under an open window of the shipped program, on the real clock: a device that falls
 // silent, a line that goes away, and a COM link that goes before a block read. Each ends with the messages the user must see, the window
 // closed and the device marked in the list, and none waits longer than the exchange's time-outs.
-#include <QElapsedTimer>
-#include <QListWidget>
-#include <QSlider>
-#include <QTest>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QSlider>
+#include <QTest>
+
 #include "core/link/exchange.h"
-#include "program_rig.h"
+
 #include "ui/presets/FrmRead.h"
+
+#include "program_rig.h"
 
 namespace orvix {
 namespace {
@@ -104,8 +107,8 @@ TEST_F(FaultsTest, APresetReadWhosePortDoesNotOpenAgainDropsTheDeviceAtOnce) {
     prompter.answers = {MsgAnswer::Yes};
     test::Click(w->Command2[3]);
 
-    ExpectBoxes({test::Question("Overwrite current editing, are you sure ? ", "Read Preset", MsgAnswer::Yes),
-                 kDropped});
+    ExpectBoxes(
+        {test::Question("Overwrite current editing, are you sure ? ", "Read Preset", MsgAnswer::Yes), kDropped});
     ExpectDropped();
     EXPECT_EQ(TakeFrames(), std::vector<std::string>{Hex(kDev, CmdReadRegister, ReadRegisterData(reg::RegMuteMask))});
     EXPECT_EQ(program->app.state.params.DevImage[kDev].Bytes, image);
@@ -113,5 +116,5 @@ TEST_F(FaultsTest, APresetReadWhosePortDoesNotOpenAgainDropsTheDeviceAtOnce) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,10 +1,10 @@
 // Speakers.cfg: records at 128-byte steps of which 22 bytes are read, files cut short, missing or
 // unreadable, and listed records whose Id names no device.
-#include "core/link/speakers_file.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include "core/link/speakers_file.h"
 
 #include "sim/speakers_file_writer.h"
 #include "startup/temp_folder.h"
@@ -79,10 +79,12 @@ TEST_F(SpeakersFileTest, ATruncatedFileReadsZerosPastItsEnd) {
 }
 
 TEST_F(SpeakersFileTest, ListedRecordsWithIdsOutsideTheBusAreTold) {
+    // clang-format off
     const struct { std::int16_t id; std::int16_t present; bool bad; } cases[] = {
         {0, 1, false}, {32, 1, false}, {5, -1, false}, {33, 1, true},
         {-1, 1, true}, {40, -3, true}, {99, 0, false}, {-7, 0, false},
     };
+    // clang-format on
     std::vector<SpeakerRecord> records;
     for (const auto& c : cases) records.push_back(SpeakerRecord{c.id, {}, c.present});
     ASSERT_TRUE(WriteSpeakersCfg(Dir(), records));
@@ -105,5 +107,5 @@ TEST_F(SpeakersFileTest, WriterRefusesMoreRecordsThanTheFileHolds) {
     EXPECT_FALSE(WriteSpeakersCfg(Unwritable(), std::vector{Listed(1)}));
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

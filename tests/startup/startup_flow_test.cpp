@@ -1,8 +1,11 @@
 // From the splash to the main window and out again, on real windows over the simulated bus: what
 // the load asks, finds and sends, and what each way of leaving writes to the port.
-#include <gtest/gtest.h>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
-#include <QPushButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,22 +13,22 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
-#include <cstdint>
-#include <filesystem>
-#include <functional>
-#include <string>
-#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/link/speakers_file.h"
-#include "sim/speakers_file_writer.h"
-#include "sim/sim_bus.h"
-#include "ui/startup/FrmSelect.h"
 #include "core/startup/config_files.h"
 #include "core/startup/exit_request.h"
 #include "core/startup/main_load.h"
-#include "ui/startup/program.h"
 #include "core/startup/resolution.h"
+
+#include "ui/startup/FrmSelect.h"
+#include "ui/startup/program.h"
+
+#include "sim/sim_bus.h"
+#include "sim/speakers_file_writer.h"
 #include "startup/temp_folder.h"
 #include "support/fake_platform.h"
 
@@ -39,8 +42,8 @@ const Bytes kExitFrame{0xF0, 0xC3, 0x00, 0x8F, 0, 0, 0, 0, 0, 0, 0, 0, 0xF7};
 
 Bytes ProbeFrame(std::uint8_t id) { return Bytes{0xF0, 0xC3, id, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0xF7}; }
 
-void ExpectBox(const ShownBox& box, const std::string& text, const std::string& title,
-               MsgButtons buttons, MsgAnswer defaultButton) {
+void ExpectBox(const ShownBox& box, const std::string& text, const std::string& title, MsgButtons buttons,
+               MsgAnswer defaultButton) {
     EXPECT_EQ(box.text, text);
     EXPECT_EQ(box.title, title);
     EXPECT_EQ(box.icon, MsgIcon::None);
@@ -105,11 +108,13 @@ private:
 };
 
 TEST(ResolutionRule, OnlyAScreenSmallerBothWaysIsWarnedAbout) {
-    struct Case { int w, h; bool warn; };
+    struct Case {
+        int w, h;
+        bool warn;
+    };
     const Case cases[] = {{1024, 480, false}, {640, 480, true},  {800, 600, false},
                           {799, 599, true},   {640, 600, false}, {1920, 1080, false}};
-    for (const Case& c : cases)
-        EXPECT_EQ(NeedsResolutionWarning(c.w, c.h), c.warn) << c.w << "x" << c.h;
+    for (const Case& c : cases) EXPECT_EQ(NeedsResolutionWarning(c.w, c.h), c.warn) << c.w << "x" << c.h;
 }
 
 TEST_F(StartupFlowTest, SplashLoadWarnsOfASmallScreenAndStartsTheTwoSecondTimer) {
@@ -118,8 +123,8 @@ TEST_F(StartupFlowTest, SplashLoadWarnsOfASmallScreenAndStartsTheTwoSecondTimer)
         program.splash.Form_Load(screen);
         if (screen.width() == 640) {
             ASSERT_EQ(prompter.boxes.size(), 1u);
-            ExpectBox(prompter.boxes[0], "Minimum display resolution is 800x600", "Warning",
-                      MsgButtons::Ok, MsgAnswer::Ok);
+            ExpectBox(prompter.boxes[0], "Minimum display resolution is 800x600", "Warning", MsgButtons::Ok,
+                      MsgAnswer::Ok);
         } else {
             EXPECT_TRUE(prompter.boxes.empty());
         }
@@ -415,5 +420,5 @@ TEST_F(StartupFlowTest, QuittingInTheDialogStopsTheSequenceThere) {
     EXPECT_FALSE(app.state.startup.FirstLoad);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

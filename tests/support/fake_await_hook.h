@@ -19,4 +19,4 @@ public:
     std::function<void()> onRun;
 };
 
-} // namespace orvix::test
+}  // namespace orvix::test

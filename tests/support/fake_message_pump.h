@@ -19,4 +19,4 @@ public:
     std::function<void()> onPump;
 };
 
-} // namespace orvix::test
+}  // namespace orvix::test

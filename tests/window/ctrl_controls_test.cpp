@@ -1,5 +1,8 @@
 // The control arrays of a control window: every element present, on the tab its index names,
 // with its caption, list or design text, and its range.
+#include <functional>
+#include <memory>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,17 +13,17 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
-#include <functional>
-#include <memory>
 
 #include "core/common/index.h"
 #include "core/params/param_indexes.h"
+
 #include "ui/window/band_marker.h"
 #include "ui/window/click_label.h"
 #include "ui/window/graph_picture.h"
 #include "ui/window/lamp_shape.h"
 #include "ui/window/line_shape.h"
 #include "ui/window/up_down.h"
+
 #include "ctrl_rig.h"
 
 namespace orvix {
@@ -131,8 +134,7 @@ const std::vector<ArrayCase>& ArrayCases() {
         {"Slider1", 16, Elem(&FrmCtrlControls::Slider1), doubledGain, any},
         {"Frame11", 8, Elem(&FrmCtrlControls::Frame11), on(8), any},
         {"Shape1", 48, Elem(&FrmCtrlControls::Shape1), on(8), any},
-        {"Label4", 112, Elem(&FrmCtrlControls::Label4),
-         [](int i) { return i < 64 ? i / 8 : 8; },
+        {"Label4", 112, Elem(&FrmCtrlControls::Label4), [](int i) { return i < 64 ? i / 8 : 8; },
          [](int i) {
              const char* scale[] = {"+30", "+20", "+10", " 0", "-10", "-20", "-30", ""};
              const char* in[] = {"-24dB", "-18 dB", "-12 dB", "- 6 dB", "- 2 dB", " Clip"};
@@ -152,11 +154,16 @@ const std::vector<ArrayCase>& ArrayCases() {
              return QString::fromLatin1(views[i % 3]);
          }},
         // "View Out" followed by the number of tab t's w-th other output, ascending.
-        {"Check4", 6, Elem(&FrmCtrlControls::Check4), output, [](int t) { return QStringLiteral("View Out%1").arg(t < 1 ? 2 : 1); }},
-        {"Check5", 6, Elem(&FrmCtrlControls::Check5), output, [](int t) { return QStringLiteral("View Out%1").arg(t < 2 ? 3 : 2); }},
-        {"Check6", 6, Elem(&FrmCtrlControls::Check6), output, [](int t) { return QStringLiteral("View Out%1").arg(t < 3 ? 4 : 3); }},
-        {"Check7", 6, Elem(&FrmCtrlControls::Check7), output, [](int t) { return QStringLiteral("View Out%1").arg(t < 4 ? 5 : 4); }},
-        {"Check8", 6, Elem(&FrmCtrlControls::Check8), output, [](int t) { return QStringLiteral("View Out%1").arg(t < 5 ? 6 : 5); }},
+        {"Check4", 6, Elem(&FrmCtrlControls::Check4), output,
+         [](int t) { return QStringLiteral("View Out%1").arg(t < 1 ? 2 : 1); }},
+        {"Check5", 6, Elem(&FrmCtrlControls::Check5), output,
+         [](int t) { return QStringLiteral("View Out%1").arg(t < 2 ? 3 : 2); }},
+        {"Check6", 6, Elem(&FrmCtrlControls::Check6), output,
+         [](int t) { return QStringLiteral("View Out%1").arg(t < 3 ? 4 : 3); }},
+        {"Check7", 6, Elem(&FrmCtrlControls::Check7), output,
+         [](int t) { return QStringLiteral("View Out%1").arg(t < 4 ? 5 : 4); }},
+        {"Check8", 6, Elem(&FrmCtrlControls::Check8), output,
+         [](int t) { return QStringLiteral("View Out%1").arg(t < 5 ? 6 : 5); }},
         {"Frame7", 12, Elem(&FrmCtrlControls::Frame7), crossover,
          [](int x) { return QString::fromLatin1(x % 2 ? "Low Pass filter" : "High Pass filter"); }},
         {"Text8", 12, Elem(&FrmCtrlControls::Text8), crossover, fixed("1000")},
@@ -167,15 +174,16 @@ const std::vector<ArrayCase>& ArrayCases() {
         {"UpDown2", 16, Elem(&FrmCtrlControls::UpDown2), doubledDelay, any},
         {"UpDown1", 16, Elem(&FrmCtrlControls::UpDown1), doubledDelay, any},
         {"Label3", 16, Elem(&FrmCtrlControls::Label3), doubledDelay, fixed("Fine")},
-        {"Label2", 77, Elem(&FrmCtrlControls::Label2),
-         Label2Tab,
+        {"Label2", 77, Elem(&FrmCtrlControls::Label2), Label2Tab,
          [](int i) {
              const char* peq[] = {"dB", "Hz", "Oct", "Adj"};
              const char* shelf[] = {"dB", "Hz"};
              return QString::fromLatin1(i < 32 ? peq[i % 4] : i < 52 ? shelf[i % 2] : i <= 68 ? "dB" : "Hz");
          }},
         {"Frame6", 10, Elem(&FrmCtrlControls::Frame6), shelf,
-         [](int s) { return QString::fromLatin1(s >= 4 ? "Shelving" : s % 2 ? "Hi-Shelving" : "Lo-Shelving"); }},
+         [](int s) {
+             return QString::fromLatin1(s >= 4 ? "Shelving" : s % 2 ? "Hi-Shelving" : "Lo-Shelving");
+         }},
         {"Slider3", 10, Elem(&FrmCtrlControls::Slider3), shelf, any},
         {"Text6", 10, Elem(&FrmCtrlControls::Text6), shelf, fixed("0.0")},
         {"Text7", 10, Elem(&FrmCtrlControls::Text7), shelf, fixed("1000")},
@@ -231,14 +239,21 @@ TEST_F(CtrlControlsTest, EveryArrayElementIsPresentOnItsTabWithItsText) {
 }
 
 TEST_F(CtrlControlsTest, SinglesTabsAndToolbar) {
-    const char* tabs[] = {"In A", "In B", "Out 1", "Out 2", "Out 3", "Out 4", "Out 5", "Out 6",
-                          "Gains", "Delays", "Overview"};
+    const char* tabs[] = {"In A",  "In B",  "Out 1", "Out 2",  "Out 3",   "Out 4",
+                          "Out 5", "Out 6", "Gains", "Delays", "Overview"};
     ASSERT_EQ(frm->SSTab1->count(), 11);
     for (int i = 0; i < 11; ++i) EXPECT_EQ(frm->SSTab1->tabText(i), QString::fromLatin1(tabs[i]));
 
-    const char* buttons[] = {"Load Preset from PC", "Save Preset to PC", "Store Preset to device",
-                             "Read Preset from device", "Password", "Unconnect device", nullptr,
-                             "Edit Names", "Copy Input", "Copy Output"};
+    const char* buttons[] = {"Load Preset from PC",
+                             "Save Preset to PC",
+                             "Store Preset to device",
+                             "Read Preset from device",
+                             "Password",
+                             "Unconnect device",
+                             nullptr,
+                             "Edit Names",
+                             "Copy Input",
+                             "Copy Output"};
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         if (!buttons[i]) {
@@ -271,14 +286,13 @@ TEST_F(CtrlControlsTest, ListsAreFilledWithNothingSelected) {
     };
     std::vector<Case> cases = {{frm->Combo4, List({"Analog", "Digital"})}};
     for (int x = 0; x < kCrossoverCount; ++x)
-        cases.push_back({frm->Combo2[At(x)],
-                         List({"    Bypass", "- 6 dB/oct Bw", "-12dB/oct Bw", "-12dB/oct Lz", "-12dB/oct Bs",
-                               "-12dB/oct Cv", "-18dB/oct Bw", "-18dB/oct Cv", "-24dB/oct Bw",
-                               "-24dB/oct Lz", "-24dB/oct Cv"})});
+        cases.push_back({frm->Combo2[At(x)], List({"    Bypass", "- 6 dB/oct Bw", "-12dB/oct Bw", "-12dB/oct Lz",
+                                                   "-12dB/oct Bs", "-12dB/oct Cv", "-18dB/oct Bw", "-18dB/oct Cv",
+                                                   "-24dB/oct Bw", "-24dB/oct Lz", "-24dB/oct Cv"})});
     for (int s = 0; s < kShelfCount; ++s)
-        cases.push_back({frm->Combo1[At(s)], s < 4 ? List({"Bypass", " 1' ord", " 2' ord"})
-                                                   : List({" Bypass", "1' ord Lo", "2' ord Lo",
-                                                           "1' ord Hi", "2' ord Hi"})});
+        cases.push_back(
+            {frm->Combo1[At(s)], s < 4 ? List({"Bypass", " 1' ord", " 2' ord"})
+                                       : List({" Bypass", "1' ord Lo", "2' ord Lo", "1' ord Hi", "2' ord Hi"})});
     for (int o = 0; o < kOutputCount; ++o) cases.push_back({frm->Combo3[At(o)], List({"In A", "In B", "In A+B"})});
     for (const Case& c : cases) {
         EXPECT_EQ(ItemsOf(c.combo), c.items);
@@ -294,6 +308,7 @@ TEST_F(CtrlControlsTest, SlidersAndUpDownsHaveTheirRanges) {
         std::function<int(int)> max;
     };
     const auto all = [](int m) { return [m](int) { return m; }; };
+    // clang-format off
     const Case sliders[] = {
         {"Slider4", [this](int i) { return frm->Slider4[At(i)]; }, 8, [](int ch) { return ch < 2 ? 10 : 60; }},
         {"Slider5", [this](int i) { return frm->Slider5[At(i)]; }, 8, all(18)},
@@ -303,6 +318,7 @@ TEST_F(CtrlControlsTest, SlidersAndUpDownsHaveTheirRanges) {
         {"Slider3", [this](int i) { return frm->Slider3[At(i)]; }, 10, all(36)},
         {"Slider2", [this](int i) { return frm->Slider2[At(i)]; }, 44, all(150)},
     };
+    // clang-format on
     for (const Case& c : sliders)
         for (int i = 0; i < c.count; ++i) {
             SCOPED_TRACE(testing::Message() << c.name << "(" << i << ")");
@@ -318,5 +334,5 @@ TEST_F(CtrlControlsTest, SlidersAndUpDownsHaveTheirRanges) {
     for (int b = 0; b < kBandCount; ++b) EXPECT_EQ(frm->UpDown3[At(b)]->Max(), 59);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -4,31 +4,34 @@
 // modal dialog while the code that opened it waits in exec().
 #pragma once
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
-#include <functional>
+
 #include <gtest/gtest.h>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "core/startup/app.h"
-#include "support/fake_platform.h"
+#include "core/window/device_list_view.h"
+
 #include "ui/common/qt_message_pump.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/control_windows.h"
-#include "core/window/device_list_view.h"
+
+#include "support/fake_platform.h"
 
 namespace orvix::test {
 
 // Also the link's failure sink, as the real list is.
 class RecordingDeviceList : public DeviceListView, public LinkFailureSink {
 public:
-
     void SetRowText(int row, const std::string& text) override { rows.emplace_back(row, text); }
     void HideLoadingLabel() override { ++loadingHidden; }
     void ReturnFocus() override { ++focusReturns; }
@@ -106,4 +109,4 @@ protected:
     ControlWindows controls{app, &area, &list};
 };
 
-} // namespace orvix::test
+}  // namespace orvix::test

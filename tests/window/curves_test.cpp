@@ -1,13 +1,13 @@
 // The response curves and where they are drawn: the frequency grid, each filter's response at
 // chosen frequencies, the channel totals of the store and their computation when read, the pixel
 // of a level and the view options' numbering.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/common/index.h"
 #include "core/common/tables.h"
@@ -43,12 +43,14 @@ TEST(FrequencyGrid, RunsInStepsOf1Then21ToTheEndPoint) {
 }
 
 TEST(PeqResponse, QDivisorByGainMagnitude) {
+    // clang-format off
     const struct { double g, k; } cases[] = {
         {0, 1.5384},    {9.0, 1.5384}, {9.05, 1.0},   {9.1, 2.0},    {11.0, 2.0},   {11.1, 2.083},
         {12.5, 2.083},  {12.6, 2.1739}, {13.5, 2.1739}, {13.6, 2.2},  {14.0, 2.2},   {14.1, 2.22},
         {14.5, 2.22},   {14.6, 2.5},   {15.0, 2.5},   {15.3, 1.0},   {15.5, 2.6315}, {16.0, 2.8571},
         {16.5, 1.0},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(PeqQDivisor(c.g), c.k) << "|G| = " << c.g;
 }
 
@@ -72,11 +74,13 @@ struct Slope {
     double atCorner;
     double decadeAway;
 };
+// clang-format off
 constexpr Slope kSlopes[] = {
     {1, -3.0103, -20.0432}, {2, -3.0103, -40.0004}, {6, -3.0103, -60.0000}, {8, -3.0103, -80.0000},
     {3, -6.0206, -40.0864}, {9, -6.0206, -80.0009}, {4, -2.8619, -35.4557}, {5, -3.0105, -45.9771},
     {7, -3.0101, -71.9764}, {10, -3.0091, -97.9740},
 };
+// clang-format on
 
 TEST(CrossoverResponse, EverySlopeAtAndAwayFromItsCorner) {
     for (const Slope& s : kSlopes) {
@@ -87,8 +91,8 @@ TEST(CrossoverResponse, EverySlopeAtAndAwayFromItsCorner) {
             EXPECT_NEAR(CrossoverResponse(s.code, false, f0, f0 / 10), s.decadeAway, 5e-4) << s.code;
             // The high-pass at f is the low-pass at F0^2 / f.
             for (const double f : {10.0, 37.0, 799.0, 20000.0})
-                EXPECT_NEAR(CrossoverResponse(s.code, false, f0, f),
-                            CrossoverResponse(s.code, true, f0, f0 * f0 / f), 1e-9);
+                EXPECT_NEAR(CrossoverResponse(s.code, false, f0, f), CrossoverResponse(s.code, true, f0, f0 * f0 / f),
+                            1e-9);
         }
     }
 }
@@ -96,7 +100,10 @@ TEST(CrossoverResponse, EverySlopeAtAndAwayFromItsCorner) {
 TEST(CrossoverResponse, PassBands) {
     // Far inside the pass band: Butterworth, Linkwitz-Riley and Bessel 0 dB; the even Chebyshev
     // orders sit at their 3 dB ripple's floor, the odd one at 0 dB.
-    const struct { int code; double db; } cases[] = {
+    const struct {
+        int code;
+        double db;
+    } cases[] = {
         {1, 0}, {2, 0}, {3, 0}, {4, 0}, {6, 0}, {8, 0}, {9, 0}, {5, -3.0103}, {7, 0}, {10, -3.0103},
     };
     for (const auto& c : cases) {
@@ -121,8 +128,8 @@ TEST(CrossoverResponse, WrittenOutHighPassForms) {
                     Db(f / std::sqrt(std::pow(f0 / 0.298, 2) + f * f) * (r * r / sec(r, 0.9159, 0.3254))), 1e-9);
         EXPECT_NEAR(CrossoverResponse(10, false, f0, f),
                     Db(std::pow(r, 4) / std::sqrt(2.0) / (sec(r, 0.4425, 0.9276) * sec(r, 0.9502, 0.1789))), 1e-9);
-        EXPECT_NEAR(CrossoverResponse(9, false, f0, f), Db(std::pow(f * f / std::sqrt(std::pow(f0, 4) + std::pow(f, 4)), 2)),
-                    1e-9);
+        EXPECT_NEAR(CrossoverResponse(9, false, f0, f),
+                    Db(std::pow(f * f / std::sqrt(std::pow(f0, 4) + std::pow(f, 4)), 2)), 1e-9);
     }
 }
 
@@ -142,8 +149,14 @@ TEST(ShelfResponse, FirstOrderLowShelf) {
 }
 
 TEST(ShelfResponse, LowShelvesLiftTheBassHighShelvesTheTreble) {
-    const struct { int type; double low, high; } cases[] = {
-        {1, 6, 0}, {2, 6, 0}, {3, 0, 6}, {4, 0, 6},
+    const struct {
+        int type;
+        double low, high;
+    } cases[] = {
+        {1, 6, 0},
+        {2, 6, 0},
+        {3, 0, 6},
+        {4, 0, 6},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(ShelfResponse(c.type, 6, 1000, 10), c.low, 0.1) << c.type;
@@ -170,7 +183,11 @@ TEST(ShelfResponse, BypassOrNoGainIsFlat) {
 TEST(ShelvingResponse, TypeByFilter) {
     // List position 1 is a first-order low shelf on an output and on an input's low filter, but a
     // first-order high shelf on an input's high filter; position 2 likewise second order.
-    const struct { ShelfIndex s; int position; int type; } cases[] = {
+    const struct {
+        ShelfIndex s;
+        int position;
+        int type;
+    } cases[] = {
         {0, 1, 1}, {2, 2, 2}, {1, 1, 3}, {3, 2, 4}, {1, 0, 0}, {4, 1, 1}, {9, 3, 3}, {5, 4, 4},
     };
     for (const auto& c : cases) {
@@ -281,7 +298,10 @@ bool SameRows(const WindowCurves& a, const WindowCurves& b) {
 }
 
 TEST_F(CurveStoreTest, ABandRecalculatedThriceReadsAsItsLastRecalculation) {
-    const struct { double gain, freq; int bw; } settings[] = {{6, 500, 19}, {-12.6, 80, 3}, {4.2, 2500, 40}};
+    const struct {
+        double gain, freq;
+        int bw;
+    } settings[] = {{6, 500, 19}, {-12.6, 80, 3}, {4.2, 2500, 40}};
     for (const auto& set : settings) {
         rec->PeqGain[5] = set.gain, rec->PeqFreq[5] = set.freq;
         RecalcBandCurve(c, *rec, 5, set.bw);
@@ -338,8 +358,7 @@ struct LateChange {
     const CurveRow& (*read)(WindowCurves&);
 };
 const LateChange kLateChanges[] = {
-    {"band 12", 1,
-     [](DevRec& r, bool later) { r.PeqGain[12] = later ? -3 : 9, r.PeqFreq[12] = later ? 4000 : 160; },
+    {"band 12", 1, [](DevRec& r, bool later) { r.PeqGain[12] = later ? -3 : 9, r.PeqFreq[12] = later ? 4000 : 160; },
      [](WindowCurves& c, const DevRec& r) { RecalcBandCurve(c, r, 12, 19); },
      [](WindowCurves& c) -> const CurveRow& { return BandCurve(c, 12); }},
     {"shelf 1", 0,
@@ -423,6 +442,7 @@ TEST_F(CurveStoreTest, RecalcsOutOfRangeLeaveCurvesAndWaitingWorkAlone) {
     const auto before = std::make_unique<WindowCurves>(c);
     ASSERT_TRUE(before->Pending.Peq[1] && before->Pending.Shelf[0] && before->Pending.Channel[0]);
 
+    // clang-format off
     const struct { const char* call; void (*recalc)(WindowCurves&, const DevRec&); } cases[] = {
         {"band 44", [](WindowCurves& w, const DevRec& r) { RecalcBandCurve(w, r, 44, 5); }},
         {"band -1", [](WindowCurves& w, const DevRec& r) { RecalcBandCurve(w, r, -1, 5); }},
@@ -433,6 +453,7 @@ TEST_F(CurveStoreTest, RecalcsOutOfRangeLeaveCurvesAndWaitingWorkAlone) {
         {"crossover 12", [](WindowCurves& w, const DevRec& r) { RecalcCrossoverCurve(w, r, 12); }},
         {"crossover -1", [](WindowCurves& w, const DevRec& r) { RecalcCrossoverCurve(w, r, -1); }},
     };
+    // clang-format on
     rec->PeqGain = {}, rec->PeqFreq = {};  // a curve computed from these would differ
     for (const auto& k : cases) {
         k.recalc(c, *rec);
@@ -442,11 +463,13 @@ TEST_F(CurveStoreTest, RecalcsOutOfRangeLeaveCurvesAndWaitingWorkAlone) {
 }
 
 TEST(GraphPlot, PixelsOfFrequenciesAndLevels) {
+    // clang-format off
     const struct { int f; double db; GraphPoint at; } cases[] = {
         {20, 0, {0, 95}},       {200, 0, {192, 95}},  {1000, 0, {326, 95}}, {10000, 0, {517, 95}},
         {20000, 0, {575, 95}},  {19, 0, {-1, 95}},    {11, 30, {-1, 0}},    {1000, 30, {326, 0}},
         {1000, -30, {326, 191}}, {1000, 1, {326, 92}}, {1000, 15, {326, 48}}, {1000, -240, {326, 859}},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(PlotPosition(c.f, c.db), c.at) << c.f << " Hz " << c.db << " dB";
     // A curve's points by grid position land where their frequencies do.
     for (std::size_t i = 0; i < FrequencyGrid.size(); ++i)
@@ -524,11 +547,13 @@ TEST(GraphPlot, AWholeCurvesLevelsAreThoseOfItsPoints) {
         WindowIndex w;
         ChannelIndex ch;
         int mode;
+        // clang-format off
     } cases[] = {
         {"out only", 2, 2, kViewModeOutOnly}, {"out + In A", 2, 2, kViewModeWithInA},
         {"out + In B", 2, 2, kViewModeWithInB}, {"input", 2, 1, kViewModeWithInA},
         {"slot without curves", 6, 2, kViewModeWithInA},
     };
+    // clang-format on
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         for (const BandIndex b : {2, 11, 20}) RecalcBandCurve(c, *rec, b, 19);  // waiting when read
@@ -551,7 +576,11 @@ TEST(GraphPlot, ChannelColours) {
 }
 
 TEST(GraphPlot, ViewOutBoxesShowTheOtherOutputsInOrder) {
-    const struct { OutputIndex t; int w; ChannelIndex j; } cases[] = {
+    const struct {
+        OutputIndex t;
+        int w;
+        ChannelIndex j;
+    } cases[] = {
         {0, 0, 3}, {0, 4, 7}, {1, 0, 2}, {1, 1, 4}, {5, 4, 6}, {5, 0, 2}, {2, 2, 5}, {2, 1, 3},
     };
     for (const auto& c : cases) {
@@ -573,5 +602,5 @@ TEST(GraphPlot, ViewOptionNumbering) {
     EXPECT_FALSE(ViewOptionOf(-1));
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,33 +1,36 @@
 // The response graphs of a real control window: what a band change draws, drawing held back while
 // a window fills, the output views with an input added, the "View Out" overlays and their order,
 // and that none of it reaches the device.
+#include <algorithm>
+#include <string>
+
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
-#include <algorithm>
-#include <string>
 
 #include "core/common/index.h"
-#include "ui/common/qt_controls.h"
-#include "ctrl_rig.h"
 #include "core/params/fill_scope.h"
-#include "ui/window/ctrl_handlers.h"
 #include "core/window/ctrl_texts.h"
+
+#include "ui/common/qt_controls.h"
+#include "ui/window/ctrl_handlers.h"
 #include "ui/window/graph_picture.h"
 #include "ui/window/graph_procedures.h"
 #include "ui/window/up_down.h"
+
+#include "ctrl_rig.h"
 
 namespace orvix {
 namespace {
 
 constexpr DevSlot kDev = 4;
 
-const QRgb kRed = qRgb(255, 0, 0);          // In A
-const QRgb kMagenta = qRgb(255, 0, 255);    // Out 1
-const QRgb kDarkRed = qRgb(192, 0, 0);      // Out 2
-const QRgb kTeal = qRgb(0, 192, 192);       // Out 3
+const QRgb kRed = qRgb(255, 0, 0);        // In A
+const QRgb kMagenta = qRgb(255, 0, 255);  // Out 1
+const QRgb kDarkRed = qRgb(192, 0, 0);    // Out 2
+const QRgb kTeal = qRgb(0, 192, 192);     // Out 3
 const QRgb kNothing = qRgba(0, 0, 0, 0);
 
 // Pixel columns of 20 Hz, 200 Hz, 500 Hz, 1 kHz, 10 kHz and 20 kHz.
@@ -151,7 +154,7 @@ TEST_F(GraphTest, OutputViewAddsTheInputsGainAndCurve) {
     Curves().CurveChannel[0].fill(-3);
     Curves().CurveChannel[1].fill(9);
     RedrawChannel(app, *frm, 2);
-    ExpectRow(2, 102, kMagenta);  // +3 - 3 - 2 dB: 95.4 + 6.37
+    ExpectRow(2, 102, kMagenta);     // +3 - 3 - 2 dB: 95.4 + 6.37
     SelectOption(*frm->Option2[2]);  // "Out + InputB": -2 + 0 + 9
     ExpectRow(2, 73, kMagenta);
     SelectOption(*frm->Option2[0]);  // "Out only"
@@ -178,12 +181,14 @@ TEST_F(GraphTest, ViewModeRenamesTheBoxesThatShowTheOutput) {
 }
 
 TEST_F(GraphTest, ViewOutBoxesSetTheOverlayAndTheViewBlock) {
+    // clang-format off
     const struct { QCheckBox* box; ChannelIndex graph, shown; int element; } cases[] = {
         {frm->Check4[0], 2, 3, 0},   // Out 1 tab, first box: Out 2
         {frm->Check4[1], 3, 2, 1},   // Out 2 tab, first box: Out 1
         {frm->Check8[5], 7, 6, 29},  // Out 6 tab, last box: Out 5
         {frm->Check6[2], 4, 5, 14},  // Out 3 tab, third box: Out 4
     };
+    // clang-format on
     for (const auto& c : cases) {
         SetCheckValue(*c.box, true);
         EXPECT_EQ(app.state.ctrl.Graph.ViewOut[At(c.graph)][At(c.shown)], 1) << c.element;
@@ -216,10 +221,10 @@ TEST_F(GraphTest, OverlaysGoUnderTheOwnCurveInAscendingOrder) {
 
 TEST_F(GraphTest, AnOverlayKeepsItsOwnColourAndView) {
     Rec().Gain[1] = 6;
-    SelectOption(*frm->Option2[2]);       // Out 1 shown with In B
+    SelectOption(*frm->Option2[2]);        // Out 1 shown with In B
     SetCheckValue(*frm->Check4[2], true);  // Out 1 into Out 3's graph
-    ExpectRow(4, 76, kMagenta);  // In B's +6 dB carried along
-    ExpectRow(4, 95, kTeal);     // Out 3 itself
+    ExpectRow(4, 76, kMagenta);            // In B's +6 dB carried along
+    ExpectRow(4, 95, kTeal);               // Out 3 itself
 }
 
 // Boxes ticked while redraws are held: no graph changes until the hold ends, then each output's
@@ -297,5 +302,5 @@ TEST_F(GraphTest, AClosedWindowIsLeftAlone) {
     EXPECT_EQ(ChannelCurve(Curves(), 0).At(500), 0.0);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix
