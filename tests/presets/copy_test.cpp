@@ -183,14 +183,20 @@ TEST_F(CopyTest, OutputCopySendsEveryBlockOfTheDestinationInOrder) {
     CopyOutput(app, *frm, 0, 5);
 
     // A changed routing, slope, bandwidth, shelf type, phase or mute sent its block once more.
+    // clang-format off
     const Frames expected = {
-        For(gain[0], 7),    For(routing[0], 7), For(routing[0], 7), For(dyn[0], 7),     For(dyn[1], 7),
-        For(dyn[2], 7),     For(xover[0], 7),   For(xover[0], 7),   For(xover[1], 7),   For(xover[1], 7),
-        For(bands[0], 7),   For(bands[0], 7),   For(bands[1], 7),   For(bands[2], 7),   For(bands[2], 7),
-        For(bands[3], 7),   For(bands[3], 7),   For(rest[0], 7),    For(rest[0], 7),    For(rest[1], 7),
-        For(rest[1], 7),    For(rest[2], 7),    For(rest[3], 7),    MaskWrite(4 | 128), For(rest[3], 7),
-        MaskWrite(4 | 128),
+        For(gain[0], 7),
+        For(routing[0], 7), For(routing[0], 7),
+        For(dyn[0], 7), For(dyn[1], 7), For(dyn[2], 7),
+        For(xover[0], 7), For(xover[0], 7), For(xover[1], 7), For(xover[1], 7),
+        For(bands[0], 7), For(bands[0], 7), For(bands[1], 7), For(bands[2], 7), For(bands[2], 7),
+        For(bands[3], 7), For(bands[3], 7),
+        For(rest[0], 7), For(rest[0], 7),
+        For(rest[1], 7), For(rest[1], 7),
+        For(rest[2], 7),
+        For(rest[3], 7), MaskWrite(4 | 128), For(rest[3], 7), MaskWrite(4 | 128),
     };
+    // clang-format on
     EXPECT_EQ(Take(), expected);
     EXPECT_FALSE(app.state.ctrl.Loading);
     EXPECT_TRUE(prompter.boxes.empty());
@@ -251,10 +257,11 @@ TEST_F(CopyTest, InputCopyOfEqualInputsSendsTheTwentyRequestsOnly) {
 
     CopyInputAToB(app, *frm);
     const Frames again = Take();
-    const std::vector<std::uint8_t> order = {CmdGain,     CmdPeq,      CmdPeq,      CmdPeq,   CmdPeq,
-                                             CmdPeq,      CmdPeq,      CmdPeq,      CmdPeq,   CmdPeq,
-                                             CmdPeq,      CmdShelf,    CmdShelf,    CmdPhase, CmdDelay,
-                                             CmdDynamics, CmdDynamics, CmdDynamics, CmdMute,  CmdWriteRegister};
+    // clang-format off
+    const std::vector<std::uint8_t> order = {CmdGain, CmdPeq, CmdPeq, CmdPeq, CmdPeq, CmdPeq, CmdPeq, CmdPeq,
+                                             CmdPeq, CmdPeq, CmdPeq, CmdShelf, CmdShelf, CmdPhase, CmdDelay,
+                                             CmdDynamics, CmdDynamics, CmdDynamics, CmdMute, CmdWriteRegister};
+    // clang-format on
     ASSERT_EQ(again.size(), order.size());
     for (std::size_t i = 0; i < again.size(); ++i) {
         EXPECT_EQ(again[i][frame::kCmd], order[i]) << i;
@@ -324,52 +331,51 @@ TEST_F(CopyTest, ACopyStopsWhereARequestFails) {
 
 TEST_F(CopyTest, CopyOutputRefusesSourceEqualsDestAndAsksBeforeCopying) {
     prompter.answers = {MsgAnswer::Ok, MsgAnswer::No};
-    WhileShown<FrmCopyOut>([&] { QTest::mouseClick(frm->Command2[9], Qt::LeftButton); },
-                           [&](FrmCopyOut& d) {
-                               EXPECT_EQ(d.windowTitle(), "Orvix-A Copy Output");
-                               EXPECT_EQ(d.Label1[0]->text(), "Output  Source ");
-                               EXPECT_EQ(d.Label1[1]->text(), "Output  Destination");
-                               for (QComboBox* list : d.Combo1) {
-                                   ASSERT_EQ(list->count(), 6);
-                                   EXPECT_EQ(list->itemText(0), "Out1");
-                                   EXPECT_EQ(list->itemText(5), "Sub");
-                               }
-                               EXPECT_EQ(d.Combo1[0]->currentIndex(), 0);
-                               EXPECT_EQ(d.Combo1[1]->currentIndex(), 1);
+    const auto clickCopyOutput = [&] { QTest::mouseClick(frm->Command2[9], Qt::LeftButton); };
+    WhileShown<FrmCopyOut>(clickCopyOutput, [&](FrmCopyOut& d) {
+        EXPECT_EQ(d.windowTitle(), "Orvix-A Copy Output");
+        EXPECT_EQ(d.Label1[0]->text(), "Output  Source ");
+        EXPECT_EQ(d.Label1[1]->text(), "Output  Destination");
+        for (QComboBox* list : d.Combo1) {
+            ASSERT_EQ(list->count(), 6);
+            EXPECT_EQ(list->itemText(0), "Out1");
+            EXPECT_EQ(list->itemText(5), "Sub");
+        }
+        EXPECT_EQ(d.Combo1[0]->currentIndex(), 0);
+        EXPECT_EQ(d.Combo1[1]->currentIndex(), 1);
 
-                               d.Combo1[1]->setCurrentIndex(0);
-                               QTest::mouseClick(d.Command1, Qt::LeftButton);
-                               ASSERT_EQ(prompter.boxes.size(), 1u);
-                               EXPECT_EQ(prompter.boxes[0].text, "Copy not possible, Source=Dest");
-                               EXPECT_EQ(prompter.boxes[0].title, "Copy Output");
-                               EXPECT_EQ(prompter.boxes[0].icon, MsgIcon::Critical);
-                               EXPECT_EQ(prompter.boxes[0].buttons, MsgButtons::Ok);
-                               EXPECT_TRUE(d.isVisible());
+        d.Combo1[1]->setCurrentIndex(0);
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        ASSERT_EQ(prompter.boxes.size(), 1u);
+        EXPECT_EQ(prompter.boxes[0].text, "Copy not possible, Source=Dest");
+        EXPECT_EQ(prompter.boxes[0].title, "Copy Output");
+        EXPECT_EQ(prompter.boxes[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(prompter.boxes[0].buttons, MsgButtons::Ok);
+        EXPECT_TRUE(d.isVisible());
 
-                               d.Combo1[1]->setCurrentIndex(5);
-                               QTest::mouseClick(d.Command1, Qt::LeftButton);  // No
-                               QTest::mouseClick(d.Command1, Qt::LeftButton);  // Enter: the default answer
-                               ASSERT_EQ(prompter.boxes.size(), 3u);
-                               for (std::size_t i : {1u, 2u}) {
-                                   EXPECT_EQ(prompter.boxes[i].text, "               Are you sure ? ");
-                                   EXPECT_EQ(prompter.boxes[i].title, "Copy Output");
-                                   EXPECT_EQ(prompter.boxes[i].icon, MsgIcon::None);
-                                   EXPECT_EQ(prompter.boxes[i].buttons, MsgButtons::YesNo);
-                                   EXPECT_EQ(prompter.boxes[i].defaultButton, MsgAnswer::No);
-                               }
-                               EXPECT_TRUE(d.isVisible());
-                           });
+        d.Combo1[1]->setCurrentIndex(5);
+        QTest::mouseClick(d.Command1, Qt::LeftButton);  // No
+        QTest::mouseClick(d.Command1, Qt::LeftButton);  // Enter: the default answer
+        ASSERT_EQ(prompter.boxes.size(), 3u);
+        for (std::size_t i : {1u, 2u}) {
+            EXPECT_EQ(prompter.boxes[i].text, "               Are you sure ? ");
+            EXPECT_EQ(prompter.boxes[i].title, "Copy Output");
+            EXPECT_EQ(prompter.boxes[i].icon, MsgIcon::None);
+            EXPECT_EQ(prompter.boxes[i].buttons, MsgButtons::YesNo);
+            EXPECT_EQ(prompter.boxes[i].defaultButton, MsgAnswer::No);
+        }
+        EXPECT_TRUE(d.isVisible());
+    });
     EXPECT_TRUE(bus.FrameLog().empty());
 
     prompter.answers = {MsgAnswer::Yes};
     bool closed = false;
-    WhileShown<FrmCopyOut>([&] { QTest::mouseClick(frm->Command2[9], Qt::LeftButton); },
-                           [&](FrmCopyOut& d) {
-                               d.Combo1[0]->setCurrentIndex(5);
-                               d.Combo1[1]->setCurrentIndex(2);
-                               QTest::mouseClick(d.Command1, Qt::LeftButton);
-                               closed = !d.isVisible();
-                           });
+    WhileShown<FrmCopyOut>(clickCopyOutput, [&](FrmCopyOut& d) {
+        d.Combo1[0]->setCurrentIndex(5);
+        d.Combo1[1]->setCurrentIndex(2);
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        closed = !d.isVisible();
+    });
     EXPECT_TRUE(closed);
     const Frames wire = bus.FrameLog();
     ASSERT_FALSE(wire.empty());
@@ -377,28 +383,28 @@ TEST_F(CopyTest, CopyOutputRefusesSourceEqualsDestAndAsksBeforeCopying) {
                                   {4, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(120 - frm->Slider1[7]->value())}));
     // Out 3 took Out 6's settings but kept its name.
     EXPECT_EQ(frm->Label300[4]->text(), "Out3");
-    WhileShown<FrmCopyOut>([&] { ShowFrmCopyOut(app, *frm); },
-                           [&](FrmCopyOut& d) {
-                               EXPECT_EQ(d.Combo1[0]->itemText(2), "Out3");
-                               EXPECT_EQ(d.Combo1[0]->itemText(5), "Sub");
-                           });
+    const auto showDialog = [&] { ShowFrmCopyOut(app, *frm); };
+    WhileShown<FrmCopyOut>(showDialog, [&](FrmCopyOut& d) {
+        EXPECT_EQ(d.Combo1[0]->itemText(2), "Out3");
+        EXPECT_EQ(d.Combo1[0]->itemText(5), "Sub");
+    });
 }
 
 TEST_F(CopyTest, CopyInputAsksWithTheDirectionAsTitle) {
     SetSliderValue(*frm->Slider1[1], 10);
     prompter.answers = {MsgAnswer::No, MsgAnswer::Yes};
     bool closed = false;
-    WhileShown<FrmCopyIn>([&] { QTest::mouseClick(frm->Command2[8], Qt::LeftButton); },
-                          [&](FrmCopyIn& d) {
-                              EXPECT_EQ(d.windowTitle(), "Orvix-A Copy Input");
-                              EXPECT_EQ(d.Command1[0]->text(), "Copy InputA to InputB");
-                              EXPECT_EQ(d.Command1[1]->text(), "Copy InputB to InputA");
-                              QTest::mouseClick(d.Command1[0], Qt::LeftButton);
-                              EXPECT_TRUE(d.isVisible());
-                              EXPECT_TRUE(bus.FrameLog().empty());
-                              QTest::mouseClick(d.Command1[1], Qt::LeftButton);
-                              closed = !d.isVisible();
-                          });
+    const auto open = [&] { QTest::mouseClick(frm->Command2[8], Qt::LeftButton); };
+    WhileShown<FrmCopyIn>(open, [&](FrmCopyIn& d) {
+        EXPECT_EQ(d.windowTitle(), "Orvix-A Copy Input");
+        EXPECT_EQ(d.Command1[0]->text(), "Copy InputA to InputB");
+        EXPECT_EQ(d.Command1[1]->text(), "Copy InputB to InputA");
+        QTest::mouseClick(d.Command1[0], Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(bus.FrameLog().empty());
+        QTest::mouseClick(d.Command1[1], Qt::LeftButton);
+        closed = !d.isVisible();
+    });
     EXPECT_TRUE(closed);
     ASSERT_EQ(prompter.boxes.size(), 2u);
     EXPECT_EQ(prompter.boxes[0].title, "Copy InA to InB");

@@ -330,20 +330,20 @@ TEST_F(PasswordTest, ALockedDeviceOpensLockedAndItsNamesCannotBeEdited) {
     ASSERT_NE(frm, nullptr);
     ExpectEditable(false);
     // Edit Names is still reached by a click on a name in the overview.
-    WhileShown<FrmEditLabel>([&] { QTest::mouseClick(frm->Label300[3], Qt::LeftButton); },
-                             [&](FrmEditLabel& d) {
-                                 for (QLineEdit* box : d.Text1) EXPECT_FALSE(box->isEnabled());
-                                 EXPECT_FALSE(d.Command1[0]->isEnabled());
-                                 EXPECT_TRUE(d.Command1[1]->isEnabled());
-                             });
+    const auto clickName = [&] { QTest::mouseClick(frm->Label300[3], Qt::LeftButton); };
+    WhileShown<FrmEditLabel>(clickName, [&](FrmEditLabel& d) {
+        for (QLineEdit* box : d.Text1) EXPECT_FALSE(box->isEnabled());
+        EXPECT_FALSE(d.Command1[0]->isEnabled());
+        EXPECT_TRUE(d.Command1[1]->isEnabled());
+    });
     app.state.params.DevRec[kDev + 1].SystemLock = false;
     ApplyLockState(app, *frm);
     ExpectEditable(true);
-    WhileShown<FrmEditLabel>([&] { QTest::mouseClick(frm->Command2[7], Qt::LeftButton); },
-                             [&](FrmEditLabel& d) {
-                                 EXPECT_TRUE(d.Text1[2]->isEnabled());
-                                 EXPECT_TRUE(d.Command1[0]->isEnabled());
-                             });
+    const auto clickEditNames = [&] { QTest::mouseClick(frm->Command2[7], Qt::LeftButton); };
+    WhileShown<FrmEditLabel>(clickEditNames, [&](FrmEditLabel& d) {
+        EXPECT_TRUE(d.Text1[2]->isEnabled());
+        EXPECT_TRUE(d.Command1[0]->isEnabled());
+    });
     EXPECT_TRUE(bus.FrameLog().empty());
 }
 

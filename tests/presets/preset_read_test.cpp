@@ -246,11 +246,11 @@ TEST_F(PresetReadTest, InDemoModeTheWindowIsRefilledFromItsImage) {
 }
 
 TEST_F(PresetReadTest, TheToolbarOpensTheDialogModally) {
-    WhileShown<FrmRead>([&] { QTest::mouseClick(frm->Command2[3], Qt::LeftButton); },
-                        [&](FrmRead& d) {
-                            QTest::mouseClick(d.Command1[0], Qt::LeftButton);  // Cancel
-                            EXPECT_FALSE(d.isVisible());
-                        });
+    const auto open = [&] { QTest::mouseClick(frm->Command2[3], Qt::LeftButton); };
+    WhileShown<FrmRead>(open, [&](FrmRead& d) {
+        QTest::mouseClick(d.Command1[0], Qt::LeftButton);  // Cancel
+        EXPECT_FALSE(d.isVisible());
+    });
     EXPECT_TRUE(bus.FrameLog().empty());
 }
 

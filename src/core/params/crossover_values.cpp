@@ -3,12 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/common/index.h"
 #include "core/common/tables.h"
 
 namespace orvix {
 
 DataBytes StoreCrossover(DevRec& rec, DevImage& image, CrossoverIndex x, double hz, int slope) {
-    const auto i = static_cast<std::size_t>(x);
+    const auto i = At(x);
     rec.CrossoverFreq.at(i) = hz;
     rec.CrossoverSlope.at(i) = slope;
     const int at = AddrCrossover.at(i);

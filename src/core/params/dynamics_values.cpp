@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/common/index.h"
 #include "core/common/tables.h"
 
 namespace orvix {
@@ -11,7 +12,7 @@ namespace orvix {
 namespace {
 
 DataBytes DynamicsData(const DevImage& image, ChannelIndex ch) {
-    const int at = AddrDyn.at(static_cast<std::size_t>(ch));
+    const int at = AddrDyn.at(At(ch));
     return DataBytes{static_cast<std::uint8_t>(ch),
                      0,
                      0,
@@ -24,7 +25,7 @@ DataBytes DynamicsData(const DevImage& image, ChannelIndex ch) {
 
 DataBytes StoreDynByte(std::array<double, kChannelCount>& field, DevImage& image, ChannelIndex ch, int position,
                        int value) {
-    const auto c = static_cast<std::size_t>(ch);
+    const auto c = At(ch);
     field.at(c) = value;
     image.ParamImage(AddrDyn.at(c) + position) = static_cast<std::uint8_t>(value);
     return DynamicsData(image, ch);

@@ -3,12 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/common/index.h"
 #include "core/common/tables.h"
 
 namespace orvix {
 
 DataBytes StoreGain(DevRec& rec, DevImage& image, ChannelIndex ch, double db, int gainByte) {
-    const auto c = static_cast<std::size_t>(ch);
+    const auto c = At(ch);
     rec.Gain.at(c) = db;
     std::uint8_t& stored = image.ParamImage(AddrGain.at(c) + GainRec::Gain);
     stored = static_cast<std::uint8_t>(gainByte);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/common/index.h"
 #include "core/common/tables.h"
 #include "core/params/conversions.h"
 #include "core/params/dev_flags.h"
@@ -10,7 +11,7 @@
 namespace orvix {
 
 DataBytes StoreMute(DevRec& rec, ChannelIndex ch, bool muted) {
-    rec.Mute.at(static_cast<std::size_t>(ch)) = muted;
+    rec.Mute.at(At(ch)) = muted;
     const auto byte = static_cast<std::uint8_t>(muted ? 1 : 0);
     return DataBytes{static_cast<std::uint8_t>(ch), 0, 0, 0, 0, 0, 0, byte};
 }
@@ -22,7 +23,7 @@ DataBytes StoreMuteMask(DevImage& image, const DevRec& rec) {
 }
 
 DataBytes StorePhase(DevRec& rec, DevImage& image, ChannelIndex ch, bool inverted) {
-    const auto c = static_cast<std::size_t>(ch);
+    const auto c = At(ch);
     rec.Phase.at(c) = inverted;
     image.ParamImage(AddrPhase.at(c)) = PhaseByte(inverted);
     return DataBytes{static_cast<std::uint8_t>(ch), 0, 0, 0, 0, 0, 0, PhaseByte(rec.Phase.at(c))};

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/common/index.h"
 #include "core/common/tables.h"
 #include "core/params/dev_flags.h"
 #include "core/params/param_indexes.h"
@@ -17,7 +18,7 @@ DataBytes StoreInputSource(DevRec& rec, DevImage& image, bool digital) {
 }
 
 DataBytes StoreRouting(DevRec& rec, DevImage& image, OutputIndex o, int src) {
-    const auto i = static_cast<std::size_t>(o);
+    const auto i = At(o);
     rec.Routing.at(i) = src;
     std::uint8_t& stored = image.ParamImage(AddrRouting.at(i));
     stored = static_cast<std::uint8_t>(src);
