@@ -31,6 +31,7 @@ TEST(ComPortResolver, OpensTheEntrysOwnTargetWhileTheEntryNamesIt) {
     const std::string byId = "/dev/serial/by-id/usb-Orvix_RS485-if00-port0";
     const std::string pts7 = "/dev/pts/7", pts9 = "/dev/pts/9";
     const auto L = PortPlatform::Linux;
+    // clang-format off
     const std::vector<Scenario> scenarios = {
         {"the entry's target is opened at every reopen while the entry names it", L,
          {{3, byId, byId.c_str()}, {3, byId, byId.c_str()}, {3, byId, byId.c_str()}}},
@@ -50,6 +51,7 @@ TEST(ComPortResolver, OpensTheEntrysOwnTargetWhileTheEntryNamesIt) {
         {"on Windows COM k is COMk, entry or not", PortPlatform::Windows,
          {{3, pts7, "COM3"}, {3, std::nullopt, "COM3"}, {12, std::nullopt, "COM12"}, {0, std::nullopt, ""}}},
     };
+    // clang-format on
     for (const Scenario& sc : scenarios) {
         std::optional<std::string> entry;
         int lookups = 0;

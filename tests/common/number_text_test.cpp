@@ -15,6 +15,7 @@ TEST(NumberText, ShortestTextWithAtMostFifteenDigits) {
         double value;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {0, "0"},          {-0.0, "0"},       {2, "2"},           {-12, "-12"},
         {0.5, "0.5"},      {-0.5, "-0.5"},    {1.05, "1.05"},     {20000, "20000"},
@@ -25,6 +26,7 @@ TEST(NumberText, ShortestTextWithAtMostFifteenDigits) {
         {0.19999999999999929, "0.199999999999999"},
         {28.8567888732164, "28.8567888732164"},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
 

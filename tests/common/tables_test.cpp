@@ -15,12 +15,14 @@ namespace {
 // ---- bandwidth -------------------------------------------------------------------------------
 
 TEST(BwQTable, HoldsTheFifteenDigitValues) {
+    // clang-format off
     struct Case { int code; double q; };
     const Case cases[] = {
         {0, 28.8567888732164},   {1, 14.432726172913},    {2, 9.62662971836538},
         {9, 2.9142135623731},    {19, 1.5},               {29, 1.04691816067803},
         {39, 0.833333333333333}, {49, 0.714737233854593}, {59, 0.642857142857143},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(BwQTable.at(c.code), c.q) << "code " << c.code;
 }
 
@@ -36,6 +38,7 @@ TEST(BwQTable, EveryCodeFollowsTheOctaveFormula) {
 // ---- frequency snapping ----------------------------------------------------------------------
 
 TEST(NearestFreq, SnapsToTheNearestStep) {
+    // clang-format off
     struct Case { double f; double hz; int code; };
     const Case cases[] = {
         {1031, 1000, 68},       // equal distance to 1000 and 1062: the lower step
@@ -53,6 +56,7 @@ TEST(NearestFreq, SnapsToTheNearestStep) {
         {25000, 20, 0},         // above the table nothing stops the pass: the start value
         {20000.5, 20, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(NearestFreq(c.f), c.hz) << "f " << c.f;
         EXPECT_EQ(NearestFreqIndex(c.f), c.code) << "f " << c.f;
@@ -104,6 +108,7 @@ TEST(TextTables, HoldEveryEntry) {
         std::vector<std::string_view> expected;
     };
     const auto all = [](const auto& t) { return std::vector<std::string_view>(t.begin(), t.end()); };
+    // clang-format off
     const Case cases[] = {
         {"DelayUnitText", all(DelayUnitText), {" ms", " m"}},
         {"ReleaseText", all(ReleaseText),
@@ -117,6 +122,7 @@ TEST(TextTables, HoldEveryEntry) {
          {"OFF", "-99.0", "-98.0", "-97.0", "-96.0", "-95.0", "-94.0", "-93.0", "-92.0", "-91.0", "-90.0"}},
         {"RouteSuffix", all(RouteSuffix), {"", "+InA", "+InB"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
         ASSERT_EQ(c.actual.size(), c.expected.size());
@@ -139,11 +145,13 @@ TEST(NumberTables, SlopeOrderAndBits) {
     EXPECT_EQ(SlopeOrder, (std::array<int, 11>{0, 1, 2, 2, 2, 2, 3, 3, 4, 4, 4}));
     EXPECT_EQ(BitMask, (std::array<int, 8>{1, 2, 4, 8, 16, 32, 64, 128}));
     EXPECT_EQ(BitMask[5] & 32, 32);
+    // clang-format off
     struct Case { int k; int v; int bit; };
     const Case cases[] = {
         {5, 32, 1}, {4, 32, 0}, {0, 1, 1}, {7, 0x80, 1}, {7, 0x7F, 0}, {6, 0xFF, 1},
         {-1, 0xFF, 0}, {8, 0xFF, 0},  // no such bit
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(BitOf(c.k, c.v), c.bit) << "k " << c.k << " v " << c.v;
 }
 
@@ -152,6 +160,7 @@ TEST(NumberTables, SlopeOrderAndBits) {
 TEST(AddressTables, HoldTheRecordOffsets) {
     EXPECT_EQ(AddrGain, (std::array<int, 8>{0, 72, 183, 231, 279, 327, 375, 423}));
     EXPECT_EQ(AddrPhase, (std::array<int, 8>{65, 137, 182, 230, 278, 326, 374, 422}));
+    // clang-format off
     EXPECT_EQ(AddrDelay, (std::array<int, 16>{2, 74, 175, 223, 271, 319, 367, 415,
                                               2, 74, 175, 223, 271, 319, 367, 415}));
     EXPECT_EQ(AddrPeq, (std::array<int, 44>{
@@ -165,6 +174,7 @@ TEST(AddressTables, HoldTheRecordOffsets) {
               (std::array<int, 12>{144, 147, 192, 195, 240, 243, 288, 291, 336, 339, 384, 387}));
     EXPECT_EQ(AddrDyn, (std::array<int, 8>{66, 138, 178, 226, 274, 322, 370, 418}));
     EXPECT_EQ(AddrName, (std::array<int, 8>{66, 138, 186, 234, 282, 330, 378, 426}));
+    // clang-format on
 }
 
 // Every entry is its block's base plus the record's place in the block (72-byte input blocks at
@@ -300,12 +310,14 @@ TEST(GraphScales, DecadeScalesAndLog) {
 TEST(GraphScales, PixelColumns) {
     const XPixTable& x = XPix();
     EXPECT_EQ(&x, &XPix());  // built once
+    // clang-format off
     struct Case { int hz; double px; double tol; };
     const Case cases[] = {
         {0, 0, 0},   {5, 0, 0},   {9, 0, 0},             // never written
         {10, -1, 0}, {15, -1, 0}, {19, -1, 0},           // below the graph
         {20, 0, 0},  {200, 191.667, 5e-4}, {2000, 383.333, 5e-4}, {20000, 575, 1e-9},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_NEAR(x.at(c.hz), c.px, c.tol) << c.hz << " Hz";
     for (int hz = 21; hz <= kMaxHz; ++hz) ASSERT_GT(x[hz], x[hz - 1]) << hz << " Hz";
 }

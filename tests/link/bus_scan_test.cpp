@@ -62,12 +62,14 @@ TEST(ScanProgressText, CutsToTheTenthBelowAndWritesItShortest) {
         const char* separator;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 32, ".", "0 %"},     {1, 32, ".", "3.1 %"},   {2, 32, ".", "6.2 %"},
         {16, 32, ".", "50 %"},   {31, 32, ".", "96.8 %"}, {32, 32, ".", "100 %"},
         {1, 9, ".", "11.1 %"},   {8, 9, ".", "88.8 %"},   {2, 19, ".", "10.5 %"},
         {18, 19, ".", "94.7 %"}, {1, 32, ",", "3,1 %"},   {16, 32, ",", "50 %"},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(ScanProgressText(c.k, c.n, c.separator), c.text) << c.k << "/" << c.n;
 }
@@ -97,6 +99,7 @@ TEST_F(BusScanTest, ProgressCaptionPrecedesEachProbe) {
         std::vector<std::string> texts;
     };
     const std::vector<std::int16_t> ids = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    // clang-format off
     const Case cases[] = {
         {true, false,
          {"0 %", "11.1 %", "22.2 %", "33.3 %", "44.4 %", "55.5 %", "66.6 %", "77.7 %", "88.8 %", "100 %"}},
@@ -106,6 +109,7 @@ TEST_F(BusScanTest, ProgressCaptionPrecedesEachProbe) {
          {"0 %", "5.2 %", "10.5 %", "15.7 %", "21 %", "26.3 %", "31.5 %", "36.8 %", "42.1 %", "47.3 %",
           "52.6 %", "57.8 %", "63.1 %", "68.4 %", "73.6 %", "78.9 %", "84.2 %", "89.4 %", "94.7 %", "100 %"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         test::LinkRig fresh;
         RecordingProgress p;

@@ -18,6 +18,7 @@ TEST(DemoPassword, TakesSixPrintableBytesElseTheDefault) {
         const char* expected;
         bool warns;
     };
+    // clang-format off
     const Case cases[] = {
         {nullptr, "000000", false},
         {"abc123", "abc123", false},
@@ -33,6 +34,7 @@ TEST(DemoPassword, TakesSixPrintableBytesElseTheDefault) {
         {"abc\x80" "12", "000000", true},     // 0x80..0x9F are not printable
         {"abc\x9F" "12", "000000", true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::ostringstream warnings;
         const std::string label = c.value ? c.value : "(unset)";

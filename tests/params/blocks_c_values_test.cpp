@@ -73,11 +73,13 @@ TEST(DelayText, ShowsAllDecimalsInTimeAndDistance) {
 }
 
 TEST(ChannelNameText, CentresInSixWithTheOddBlankLeft) {
+    // clang-format off
     const std::pair<const char*, const char*> cases[] = {
         {"", "      "},          {"X", "   X  "},   {"AB", "  AB  "},     {"ABC", "  ABC "},
         {"ABCD", " ABCD "},      {"ABCDE", " ABCDE"}, {"ABCDEF", "ABCDEF"}, {"ABCDEFG", "ABCDEFG"},
         {" A", "   A  "},  // blanks count as characters
     };
+    // clang-format on
     for (const auto& [name, centred] : cases) EXPECT_EQ(CentreChannelName(name), centred) << name;
 }
 
@@ -117,6 +119,7 @@ TEST(ChannelNameText, ViewOutNameAddsTheViewSuffix) {
 
 TEST(CodePage, Utf8ToCp1252MapsThePageAndMarksTheRest) {
     EXPECT_EQ(Utf8ToCp1252("Ab 1"), "Ab 1");
+    // clang-format off
     EXPECT_EQ(Utf8ToCp1252("S\xC3\xBC" "d"), "S\xFC" "d");              // ü
     EXPECT_EQ(Utf8ToCp1252("\xE2\x82\xAC\xC5\xA0"), "\x80\x8A");         // € Š
     EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD" "a"), "?a");                   // a character off the page
@@ -124,6 +127,7 @@ TEST(CodePage, Utf8ToCp1252MapsThePageAndMarksTheRest) {
     EXPECT_EQ(Utf8ToCp1252("\xC2\x80"), "?");                            // U+0080 has no byte
     EXPECT_EQ(Utf8ToCp1252("a\xFF" "b\xC3"), "a?b?");                    // malformed bytes
     EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");                           // overlong form
+    // clang-format on
 }
 
 TEST(CodePage, EveryByteSurvivesTheRoundTrip) {

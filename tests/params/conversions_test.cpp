@@ -64,6 +64,7 @@ TEST(ParamsSliderConversions, OutOfRangeBytesPlaceTheSliderAtAnEnd) {
 }
 
 TEST(ParamsTableTexts, EndsAndGuardedLookups) {
+    // clang-format off
     struct Case { std::string_view got; std::string_view want; };
     const Case cases[] = {
         {GateThresholdText(0), "OFF"},   {GateThresholdText(1), "-99.0"},
@@ -76,6 +77,7 @@ TEST(ParamsTableTexts, EndsAndGuardedLookups) {
         {AttackTextFor(-1), "  5ms"},
         {DelayUnitSuffix(false), " ms"}, {DelayUnitSuffix(true), " m"},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
     EXPECT_DOUBLE_EQ(ReleaseSeconds(0), 0.2);
     EXPECT_DOUBLE_EQ(ReleaseSeconds(18), 2.0);

@@ -51,11 +51,13 @@ Frames StoreRequests(const std::vector<std::pair<int, int>>& head, int areaFirst
 }
 
 // "Club" at position "5" (slot 4), nothing muted.
+// clang-format off
 const std::vector<std::pair<int, int>> kClubInSlot4 = {
     {0x12, 0x00}, {0x34, 0x55},
     {0x80, 'C'}, {0x81, 'l'}, {0x82, 'u'}, {0x83, 'b'}, {0x84, ' '}, {0x85, ' '}, {0x86, ' '}, {0x87, ' '},
     {0x88, ' '}, {0x89, ' '}, {0x8A, ' '}, {0x8B, ' '}, {0x8C, ' '}, {0x8D, ' '}, {0x8E, ' '}, {0x8F, ' '},
 };
+// clang-format on
 
 class PresetStoreTest : public test::CtrlRig {
 protected:
@@ -137,6 +139,7 @@ TEST_F(PresetStoreTest, StoreWritesMaskMarkerNameAndImageOneRegisterEach) {
         std::vector<std::pair<int, int>> head;  // register, value of the 18 writes before the image
         int areaFirst, areaLast;                // the slot's preset area
     };
+    // clang-format off
     const Case cases[] = {
         {"Club", 0, 0x00, "Club            ",
          {{0x12, 0x00}, {0x30, 0x55},
@@ -154,6 +157,7 @@ TEST_F(PresetStoreTest, StoreWritesMaskMarkerNameAndImageOneRegisterEach) {
           {0x78, 'c'}, {0x79, 'h'}, {0x7A, 'a'}, {0x7B, 'r'}, {0x7C, 's'}, {0x7D, ' '}, {0x7E, 'o'}, {0x7F, 'k'}},
          0x0790, 0x093F},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pos);
         bus.ClearLog();

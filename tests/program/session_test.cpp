@@ -117,6 +117,7 @@ TEST_F(SessionTest, EveryChangeReachesTheDeviceAndPresetsTravelBothWays) {
     ShowTab(*w, kTabInA);
     Retype(w->Text4[0], "1000");
     ExpectBoxes({});
+    // clang-format off
     EXPECT_EQ(TakeFrames(), (std::vector<std::string>{
                                 Hex(kDev, CmdGain, {kOut1, 0, 0, 0, 0, 0, 0, 61}),
                                 Hex(kDev, CmdMute, {kOut1, 0, 0, 0, 0, 0, 0, 1}),
@@ -124,6 +125,7 @@ TEST_F(SessionTest, EveryChangeReachesTheDeviceAndPresetsTravelBothWays) {
                                 Hex(kDev, CmdDelay, {1, 0, 0, 0, 0, 0, 1, 24}),  // 1 ms and 24 fine steps
                                 Hex(kDev, CmdPeq, {0, 0, 0, 0, 68, 8, 0, 75}),   // band 0 at 1000 Hz
                             }));
+    // clang-format on
     ExpectDeviceHoldsTheImage();
     EXPECT_NE(Running(), factory);
     EXPECT_EQ(Device(kDev).memory.at(reg::RegMuteMask), 1 << kOut1);

@@ -56,6 +56,7 @@ struct StartCase {
 class StartUpTest : public test::ProgramRig, public ::testing::WithParamInterface<int> {};
 
 const std::vector<StartCase>& Cases() {
+    // clang-format off
     static const std::vector<StartCase> cases = {
         {"UsbOneDevice", "0", {{0, "Stage Left"}},
          [](FrmSelect& d) {
@@ -74,6 +75,7 @@ const std::vector<StartCase>& Cases() {
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {2, 5, 9},
          {Row("Front", 2), Row("Delay Tower 5", 5), Row("", 9)}, 1},
     };
+    // clang-format on
     return cases;
 }
 

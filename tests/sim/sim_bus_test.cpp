@@ -87,6 +87,7 @@ TEST_F(SimBusTest, SilentRequestsAreLoggedButNotAnswered) {
         int id;
         std::uint8_t cmd;
         DataBytes d;
+    // clang-format off
     } cases[] = {
         {6, CmdProbe, {}},             // no device has ID 6
         {kId, CmdExit, {}},
@@ -94,6 +95,7 @@ TEST_F(SimBusTest, SilentRequestsAreLoggedButNotAnswered) {
         {kId, CmdReadBlock, {8}},      // no such preset slot
         {kId, 0x13, {}},               // no such command
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(int{c.cmd});
         bus.ClearLog();
@@ -109,6 +111,7 @@ TEST_F(SimBusTest, BlockWritesLandInTheRunningMemoryAndAreAnswered) {
         std::uint8_t cmd;
         DataBytes d;
         std::vector<std::pair<int, std::uint8_t>> changed;  // running byte, value
+    // clang-format off
     } cases[] = {
         {CmdGain, {1, 0, 0, 0, 0, 0, 0, 70}, {{73, 70}}},
         {CmdGain, {2, 0, 0, 0, 0, 0, 0, 60}, {{184, 60}}},
@@ -138,6 +141,7 @@ TEST_F(SimBusTest, BlockWritesLandInTheRunningMemoryAndAreAnswered) {
         {CmdRouting, {1, 0, 0, 0, 0, 0, 0, 2}, {}},
         {CmdChannelName, {0, 0, 'A', 'B', 'C', 'D', 'E', 'F'}, {}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "cmd " << int{c.cmd} << " d1 " << int{c.d[0]});
         dev.running.fill(0);
@@ -158,6 +162,7 @@ TEST_F(SimBusTest, InputSourceAndMuteChangeOnlyTheirRegisterBit) {
     Ask(CmdInputSource, {0, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(dev.memory[reg::RegFlags], 0xA4);
 
+    // clang-format off
     const std::pair<DataBytes, std::uint8_t> mutes[] = {
         {{3, 0, 0, 0, 0, 0, 0, 1}, 0x08},
         {{0, 0, 0, 0, 0, 0, 0, 1}, 0x09},
@@ -165,6 +170,7 @@ TEST_F(SimBusTest, InputSourceAndMuteChangeOnlyTheirRegisterBit) {
         {{3, 0, 0, 0, 0, 0, 0, 0}, 0x81},
         {{8, 0, 0, 0, 0, 0, 0, 1}, 0x81},  // no channel 8
     };
+    // clang-format on
     for (const auto& [d, mask] : mutes) {
         Ask(CmdMute, d);
         EXPECT_EQ(dev.memory[reg::RegMuteMask], mask);

@@ -98,6 +98,7 @@ TEST_F(ConfigFilesTest, InitCfgReadsItsLayoutFromFilesOfAnyLength) {
         std::int16_t port;
         std::string text;
         Extra extra;
+    // clang-format off
     } cases[] = {
         {"half a port", {3}, 3, "", {}},
         {"port only", {12, 0}, 12, "", {}},
@@ -109,6 +110,7 @@ TEST_F(ConfigFilesTest, InitCfgReadsItsLayoutFromFilesOfAnyLength) {
         {"length beyond the file", {2, 0, 10, 0, 'x', 'y'}, 2, "xy", {}},
         {"largest length", {2, 0, 0xFF, 0xFF, 'x'}, 2, "x", {}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Put("init.cfg", c.file);
         const InitCfgRead read = ReadInitCfg(Dir());

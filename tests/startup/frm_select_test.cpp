@@ -130,6 +130,7 @@ TEST_F(FrmSelectTest, FirstStartWithoutFilesShowsOnesAndNoneAndCreatesBothFiles)
 
 TEST_F(FrmSelectTest, ListEntriesTakeTheirColumnRowAndLabel) {
     FrmSelect& d = Open();
+    // clang-format off
     const struct { int i; int frame; int top; int labelWidth; const char* label; } cases[] = {
         {0, 0, 360, 1215, "Device1 with ID:"},
         {8, 0, 3240, 1215, "Device9 with ID:"},
@@ -137,6 +138,7 @@ TEST_F(FrmSelectTest, ListEntriesTakeTheirColumnRowAndLabel) {
         {10, 1, 360, 1335, "Device11 with ID:"},
         {19, 1, 3600, 1335, "Device20 with ID:"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.i);
         EXPECT_EQ(d.Combo3[c.i]->parentWidget(), d.Frame4[c.frame]);
@@ -149,9 +151,11 @@ TEST_F(FrmSelectTest, ListEntriesTakeTheirColumnRowAndLabel) {
 
 TEST_F(FrmSelectTest, StoredIdsAndPortsWithoutAnItemShowAsOneAndNone) {
     Put("TenDev.cfg", Words({0, 7, 32, 33, -1, -32768}));
+    // clang-format off
     const struct { int stored; const char* shown; int written; } ports[] = {
         {5, "COM 5", 5}, {32, "COM 32", 32}, {33, "NONE", 0}, {-1, "NONE", 0},
     };
+    // clang-format on
     for (const auto& c : ports) {
         SCOPED_TRACE(c.stored);
         Put("init.cfg", Words({c.stored, 0, 0, 0, 0}));

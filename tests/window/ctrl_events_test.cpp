@@ -397,6 +397,7 @@ TEST_F(CtrlEventsTest, OverviewClicksSelectTheTabOfTheBlock) {
         std::function<ClickLabel*(FrmCtrl&)> label;
         int tab;
     };
+    // clang-format off
     const Case cases[] = {
         {[](FrmCtrl& f) { return f.Label100[20]; }, 4},  // X-over of Out 3
         {[](FrmCtrl& f) { return f.Label100[37]; }, 7},  // Limiter of Out 6
@@ -410,6 +411,7 @@ TEST_F(CtrlEventsTest, OverviewClicksSelectTheTabOfTheBlock) {
         {[](FrmCtrl& f) { return f.Label200[5]; }, 7},
         {[](FrmCtrl& f) { return f.Label400[1]; }, 8},
     };
+    // clang-format on
     for (const Case& c : cases) {
         frm->SSTab1->setCurrentIndex(kTabOverview);
         ClickLabel* label = c.label(*frm);

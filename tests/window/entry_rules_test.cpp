@@ -45,12 +45,14 @@ TEST(EntryRulesTest, EachBoxPassesReplacesOrRefusesKeysByItsRule) {
 }
 
 TEST(EntryRulesTest, FrequencyClampKeepsTypedNumbersWithin20To20000) {
+    // clang-format off
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"25000", "20000"}, {"20001", "20000"}, {"20000", "20000"}, {"1000", "1000"},
         {"20", "20"},       {"19", "20"},       {"0", "20"},         {"0019", "20"},
         {"", std::nullopt}, {"?", std::nullopt}, {"1?5", std::nullopt}, {"12a", std::nullopt},
         {" 1000", std::nullopt}, {"1,5", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
     };
+    // clang-format on
     for (const auto& [text, expected] : cases) EXPECT_EQ(ClampedFrequencyText(text), expected) << text;
 }
 
@@ -88,18 +90,22 @@ TEST(EntryRulesTest, DelayEntryTakesTheFirstWordInTimeOrMetres) {
 }
 
 TEST(EntryRulesTest, BandwidthCodesRoundHalfToEvenWithinRange) {
+    // clang-format off
     const std::pair<double, int> cases[] = {
         {0.05, 0}, {0.01, 0}, {-2, 0}, {1, 19}, {1.23, 24}, {3, 59}, {3.5, 59}, {9999, 59},
         {0.275, 4}, {0.325, 6},  // 4.5 and 5.5 steps
     };
+    // clang-format on
     for (const auto& [bw, code] : cases) EXPECT_EQ(BandwidthToIndex(bw), code) << bw;
 }
 
 TEST(EntryRulesTest, BandwidthEntryReadsTheFirstFourCharactersOfTheTrimmedText) {
+    // clang-format off
     const std::pair<const char*, std::optional<int>> cases[] = {
         {"1.234", 24}, {" 1.5 ", 29}, {"3.5", 59}, {"0.01", 0}, {"12345", 59}, {"1.2x", std::nullopt},
         {"", std::nullopt}, {" ", std::nullopt}, {".", std::nullopt}, {"1..2", std::nullopt},
     };
+    // clang-format on
     for (const auto& [text, code] : cases) EXPECT_EQ(BandwidthEntry(text), code) << text;
 }
 

@@ -223,6 +223,7 @@ TEST_F(TextFitTest, EveryDesignTextOfEveryWindowFitsItsControl) {
     FrmCtrl* frm = nullptr;
     // Every window and dialog, in the order the program shows them, with the states in which
     // more of its texts come into view.
+    // clang-format off
     const std::vector<std::pair<std::string, std::function<void()>>> windows = {
         {"frmSplash", [&] {
              frmSplash splash(app, mainWindow);
@@ -280,6 +281,7 @@ TEST_F(TextFitTest, EveryDesignTextOfEveryWindowFitsItsControl) {
              });
          }},
     };
+    // clang-format on
     for (const auto& [name, open] : windows) {
         SCOPED_TRACE(name);
         open();

@@ -71,7 +71,9 @@ static_assert(AttackText.size() == 30);
 
 // Noise-gate threshold, indexed by its byte 0..10.
 inline constexpr auto GateThrText = std::to_array<std::string_view>({
+    // clang-format off
     "OFF", "-99.0", "-98.0", "-97.0", "-96.0", "-95.0", "-94.0", "-93.0", "-92.0", "-91.0", "-90.0",
+    // clang-format on
 });
 static_assert(GateThrText.size() == 11);
 
@@ -81,7 +83,9 @@ static_assert(RouteSuffix.size() == 3);
 
 // The name of an empty preset slot, one character per position 0..15: "  Preset Empty  ".
 inline constexpr auto EmptyName = std::to_array<std::string_view>({
+    // clang-format off
     " ", " ", "P", "r", "e", "s", "e", "t", " ", "E", "m", "p", "t", "y", " ", " ",
+    // clang-format on
 });
 static_assert(EmptyName.size() == 16);
 
@@ -107,7 +111,9 @@ inline constexpr auto AddrDyn = std::to_array<int>({66, 138, 178, 226, 274, 322,
 inline constexpr auto AddrName = std::to_array<int>({66, 138, 186, 234, 282, 330, 378, 426});
 // By delay control 0..15: a channel and its mirrored control share one record.
 inline constexpr auto AddrDelay = std::to_array<int>({
+    // clang-format off
     2, 74, 175, 223, 271, 319, 367, 415, 2, 74, 175, 223, 271, 319, 367, 415,
+    // clang-format on
 });
 // By equaliser band 0..43: ten per input, four per output.
 inline constexpr auto AddrPeq = std::to_array<int>({
@@ -126,7 +132,9 @@ inline constexpr auto AddrShelf = std::to_array<int>({55, 60, 127, 132, 170, 218
 inline constexpr auto AddrRouting = std::to_array<int>({185, 233, 281, 329, 377, 425});
 // By crossover filter 0..11: high-pass and low-pass of each output.
 inline constexpr auto AddrCrossover = std::to_array<int>({
+    // clang-format off
     144, 147, 192, 195, 240, 243, 288, 291, 336, 339, 384, 387,
+    // clang-format on
 });
 static_assert(AddrGain.size() == 8 && AddrPhase.size() == 8 && AddrDyn.size() == 8 &&
               AddrName.size() == 8 && AddrDelay.size() == 16 && AddrPeq.size() == 44 &&

@@ -77,8 +77,10 @@ inline constexpr int PresetArea(int p, int i) { return kPresetAreaBase + kPreset
 
 // TxFrame = F0 C3 id cmd d1..d8 F7; of an id only the low byte travels.
 inline constexpr RequestFrame BuildFrame(int id, std::uint8_t cmd, const DataBytes& d) {
+    // clang-format off
     return RequestFrame{kFrameStart, kFrameSync, static_cast<std::uint8_t>(id & 0xFF), cmd,
                         d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], kFrameEnd};
+    // clang-format on
 }
 
 // Data bytes of the register requests.
@@ -87,8 +89,10 @@ inline constexpr DataBytes ReadRegisterData(int address) {
                      static_cast<std::uint8_t>(address & 0xFF), 0, 0, 0, 0, 0, 0};
 }
 inline constexpr DataBytes WriteRegisterData(int address, std::uint8_t value) {
+    // clang-format off
     return DataBytes{static_cast<std::uint8_t>((address >> 8) & 0xFF),
                      static_cast<std::uint8_t>(address & 0xFF), 0, 0, value, 0, 0, 0};
+    // clang-format on
 }
 
 } // namespace orvix

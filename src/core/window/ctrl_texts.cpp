@@ -11,12 +11,14 @@ std::string_view Label2Text(int i) {
 }
 
 std::string_view LampCaption(ChannelIndex ch, int k) {
+    // clang-format off
     static constexpr auto kInput = std::to_array<std::string_view>({
         "-24dB", "-18 dB", "-12 dB", "- 6 dB", "- 2 dB", " Clip",
     });
     static constexpr auto kOutput = std::to_array<std::string_view>({
         "-24dB", "-18 dB", "-12 dB", "- 6 dB", "  Limit", " Clip",
     });
+    // clang-format on
     if (ch < 0 || ch >= kChannelCount || k < 0 || k >= kLampsPerChannel) return {};
     return ch < 2 ? kInput[static_cast<std::size_t>(k)] : kOutput[static_cast<std::size_t>(k)];
 }

@@ -91,16 +91,20 @@ std::optional<int> BandwidthEntry(std::string_view text) {
 
 int OverviewLabelTab(int Index) {
     switch (Index) {
+    // clang-format off
     case 0: case 1: case 4: case 5: case 6: case 9: return kTabGains;  // master, In A/B gain and phase
     case 3: case 8: return kTabDelays;
     case 2: case 40: return 0;  // In A PEQ, NGate
     case 7: case 41: return 1;  // In B PEQ, NGate
+    // clang-format on
     default: break;
     }
     if (Index < kFirstOutputLabel || Index > kLastOutputLabel) return kNoTab;
     const int k = (Index - 5) / kBlocksPerOutput;  // Out k, 1..6
     switch ((Index - 5) % kBlocksPerOutput) {
+    // clang-format off
     case kXover: case kLimiter: return k + 1;
+    // clang-format on
     case kDelay: return kTabDelays;
     default: return kTabGains;  // gain, phase
     }

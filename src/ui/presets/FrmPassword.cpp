@@ -176,6 +176,7 @@ void FrmPassword::ClearAndReturn() {
 
 void FrmPassword::Command1_Click(int Index) {
     switch (Index) {
+    // clang-format off
     case 0: if (front_ == Frame3) PasswordCheck(); break;
     case 1: reject(); break;
     case 2: if (front_ == Frame1) BringToFront(Frame4); break;
@@ -183,6 +184,7 @@ void FrmPassword::Command1_Click(int Index) {
     case 4: if (front_ == Frame4) ClearAndReturn(); break;
     case 5: if (front_ == Frame4) NewPasswordFlow(); break;
     case 6: if (front_ == Frame1) ClearAndReturn(); break;
+    // clang-format on
     default: break;
     }
 }
