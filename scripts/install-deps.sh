@@ -3,7 +3,7 @@
 # extra package names given as arguments are installed too.
 set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev
-          libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-liberation "$@")
+          libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-liberation clang-format "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
