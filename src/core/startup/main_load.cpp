@@ -64,7 +64,6 @@ LoadResult MainWindowLoad(App& app, ScanProgress& progress) {
     StartupState& start = app.state.startup;
     start.FirstLoad = true;
     start.QuitNoAsk = false;
-    app.state.link.SkipDeviceCheck = false;
 
     // The lookup tables are constants; only the graph columns are computed, once, here.
     (void)XPix();
