@@ -68,7 +68,7 @@ LoadResult MainWindowLoad(App& app, ScanProgress& progress) {
     // The lookup tables are constants; only the graph columns are computed, once, here.
     (void)XPix();
 
-    app.state.link.LinkOpen = true;
+    // OpenComPort, the first step of either load, decides LinkOpen.
     return app.state.select.MultiDevice ? LoadSeveralDevices(app, progress) : LoadOneDevice(app);
 }
 
