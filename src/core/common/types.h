@@ -18,6 +18,7 @@ inline constexpr int kChannelCount = 8;
 inline constexpr int kOutputCount = 6;
 inline constexpr int kWindowCount = 11;
 inline constexpr int kPresetCount = 8;
+inline constexpr int kMaxCommPort = 32;  // COM ports 1..32; 0 is no port
 
 inline constexpr bool IsDevSlot(int id) { return id >= 0 && id <= kMaxDevId; }
 

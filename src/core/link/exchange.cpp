@@ -28,7 +28,7 @@ DataBytes ProbeData(const DataBytes& d) { return DataBytes{d[0], d[1], d[2], d[3
 void Link::OpenComPort(int commPort) {
     commPort_ = commPort;
     if (io_.port.IsOpen()) io_.port.Close();
-    const bool opened = commPort >= 1 && commPort <= kMaxDevId && io_.port.Open(commPort);
+    const bool opened = commPort >= 1 && commPort <= kMaxCommPort && io_.port.Open(commPort);
     s_.PortOpenOk = opened;
     s_.LinkOpen = opened;
 }
@@ -36,7 +36,7 @@ void Link::OpenComPort(int commPort) {
 bool Link::SetPortBuffers(int bytes) {
     if (io_.port.IsOpen()) io_.port.Close();
     if (!io_.port.SetBufferSize(bytes)) return false;
-    return commPort_ >= 1 && commPort_ <= kMaxDevId && io_.port.Open(commPort_);
+    return commPort_ >= 1 && commPort_ <= kMaxCommPort && io_.port.Open(commPort_);
 }
 
 // Bytes of an earlier late or incomplete answer must not count towards this request's answer, so

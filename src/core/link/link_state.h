@@ -16,7 +16,7 @@ struct LinkState {
     bool ApplyAllBusy = false;     // a window is being filled without traffic
     bool ShowCommErrors = false;   // a final failure of SendCommand is reported
     bool LinkIdle = false;         // no SendCommand or CheckDevice exchange is under way
-    bool SkipDeviceCheck = false;  // CheckDevice is to do nothing
+    bool SkipDeviceCheck = false;  // CheckDevice is to do nothing; raised only by a FlagScope
     bool TimedOut = false;         // the probe's time limit has passed
 
     // An exchange routine is running. Timers and nested handlers (a probe lets timers run) check it

@@ -17,8 +17,7 @@ inline constexpr const char* kInitCfgFileName = "init.cfg";
 
 inline constexpr int kTenDevFileSize = 2 * kDevCount;  // 33 signed 16-bit little-endian IDs
 inline constexpr int kInitCfgExtraSize = 6;
-inline constexpr int kMaxInitCfgText = 0xFFFF;       // the text length is a 16-bit count
-inline constexpr int kMaxCommPort = 32;
+inline constexpr int kMaxInitCfgText = 0xFFFF;  // the text length is a 16-bit count
 
 // DevIdList(0..32): the ID of each list entry, exactly as stored. Entries 0..19 are edited by the
 // dialog; 20..32 are only carried from the file back to it, so no value is changed on reading.

@@ -64,12 +64,11 @@ LoadResult MainWindowLoad(App& app, ScanProgress& progress) {
     StartupState& start = app.state.startup;
     start.FirstLoad = true;
     start.QuitNoAsk = false;
-    app.state.link.SkipDeviceCheck = false;
 
     // The lookup tables are constants; only the graph columns are computed, once, here.
     (void)XPix();
 
-    app.state.link.LinkOpen = true;
+    // OpenComPort, the first step of either load, decides LinkOpen.
     return app.state.select.MultiDevice ? LoadSeveralDevices(app, progress) : LoadOneDevice(app);
 }
 

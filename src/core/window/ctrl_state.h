@@ -1,5 +1,6 @@
-// What the control windows share beyond the window table: the fill flags that keep control writes
-// from sending or drawing, and the level meters' memory of each device.
+// What the control windows share beyond the window table: Loading, two of the fill flags (NoRedraw,
+// FillFromFile; ApplyAllBusy is a link flag, FillFromRead a start-up one), the level meters' memory
+// of each device and the response curves.
 #pragma once
 
 #include <array>
@@ -16,6 +17,7 @@ inline constexpr int kMeterChannels = kChannelCount + 1;
 inline constexpr double kMeterNotPainted = 255;
 
 struct CtrlState {
+    // Raised only by a FlagScope, so that a nested raise cannot lower it while an outer one holds it.
     bool Loading = false;       // program code is writing controls: guarded handlers do nothing
     bool NoRedraw = false;      // curves are computed but not drawn
     bool FillFromFile = false;  // apply-all fills from a preset file (and sends it)

@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QTabWidget>
 
+#include "core/common/flag_scope.h"
 #include "core/params/apply_values.h"
 #include "core/params/dev_flags.h"
 #include "core/params/fill_scope.h"
@@ -52,9 +53,8 @@ public:
     // Control writes whose guarded handlers must stay quiet.
     template <typename Writes>
     void Loading(Writes&& writes) const {
-        app.state.ctrl.Loading = true;
+        const FlagScope loading(app.state.ctrl.Loading);
         writes();
-        app.state.ctrl.Loading = false;
     }
 
     // A request that reports a failure has closed the window.
@@ -84,9 +84,10 @@ bool Mutes(const Fill& f) {
     for (ChannelIndex ch = 0; ch < kChannelCount; ++ch) {
         if (!fromImage) f.Rec().Mute[At(ch)] = apply::DefaultMute(ch);
         f.Loading([&] { SetCheckValue(*f.frm.Check1[At(ch)], f.Rec().Mute[At(ch)]); });
-        if (skipCheck) f.app.state.link.SkipDeviceCheck = true;
-        SetMute(f.app, f.frm, ch);
-        if (skipCheck) f.app.state.link.SkipDeviceCheck = false;
+        {
+            const FlagScope noCheck(f.app.state.link.SkipDeviceCheck, skipCheck);
+            SetMute(f.app, f.frm, ch);
+        }
         if (f.Gone()) return false;
         f.Loading([&] { SetCheckValue(*f.frm.Check1[At(ch + kChannelCount)], f.frm.Check1[At(ch)]->isChecked()); });
     }

@@ -1,8 +1,10 @@
 // The block procedures: each reads its controls of the current control window, stores the value in
 // DevRec and DevImage of the window's device, writes its texts and summary, and sends its request.
-// `frm` is CtrlWin(CurrentWindow); the device is WinTab(CurrentWindow).DevSlot. They do not look at
-// Loading and store and send on every call. After SendCommand has reported a failure (and so closed
-// the window) a procedure writes nothing more to the closed window and sends nothing more.
+// `frm` is CtrlWin(CurrentWindow); the device is WinTab(CurrentWindow).DevSlot. None reads Loading:
+// each stores and sends on every call. SetMute, SetPhase and SetDelay raise it around their write of
+// the other control set, so that the mirrored control's event sends nothing. After SendCommand has
+// reported a failure (and so closed the window) a procedure writes nothing more to the closed window
+// and sends nothing more.
 #pragma once
 
 #include "core/common/types.h"

@@ -1,6 +1,7 @@
 // Delay of a channel from either of its two control sets, and the unit all delays are shown in.
 #include <QLineEdit>
 
+#include "core/common/flag_scope.h"
 #include "core/common/tables.h"
 #include "core/params/conversions.h"
 #include "core/params/delay_values.h"
@@ -37,12 +38,13 @@ void SetDelay(App& app, FrmCtrl& frm, int Index) {
     const DataBytes d = StoreDelay(rec, image, ch, coarse, fine);
     if (app.link.SendCommand(dev, CmdDelay, d)) return;
 
-    // The fine up-down raises Change for a program write; Loading keeps it from sending again.
-    app.state.ctrl.Loading = true;
-    frm.UpDown1[At(m)]->SetValue(fine);
-    frm.UpDown2[At(m)]->SetValue(coarse);
-    frm.Text2[At(m)]->setText(text.text());
-    app.state.ctrl.Loading = false;
+    {
+        // The fine up-down raises Change for a program write; Loading keeps it from sending again.
+        const FlagScope loading(app.state.ctrl.Loading);
+        frm.UpDown1[At(m)]->SetValue(fine);
+        frm.UpDown2[At(m)]->SetValue(coarse);
+        frm.Text2[At(m)]->setText(text.text());
+    }
     frm.Label100[At(DelayLabel(ch))]->setToolTip(text.text());
 }
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "core/common/flag_scope.h"
 #include "core/common/tables.h"
 #include "core/params/conversions.h"
 #include "core/params/mute_phase_values.h"
@@ -26,9 +27,8 @@ static_assert(PhaseLabel(0) == 4 && PhaseLabel(1) == 9 && PhaseLabel(2) == 14 &&
 
 // The other set's box takes the value with Loading raised, so that its own click starts nothing.
 void MirrorCheck(App& app, QAbstractButton& from, QAbstractButton& to) {
-    app.state.ctrl.Loading = true;
+    const FlagScope loading(app.state.ctrl.Loading);
     SetCheckValue(to, from.isChecked());
-    app.state.ctrl.Loading = false;
 }
 
 }  // namespace

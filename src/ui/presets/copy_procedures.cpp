@@ -1,22 +1,25 @@
 #include "ui/presets/copy_procedures.h"
 
+#include <array>
+#include <cstddef>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <array>
-#include <cstddef>
 
+#include "core/common/flag_scope.h"
 #include "core/common/platform.h"
-#include "ui/common/qt_controls.h"
-#include "ui/params/block_procedures.h"
 #include "core/presets/copy_plan.h"
 #include "core/startup/app.h"
+#include "core/window/ctrl_texts.h"
+
+#include "ui/common/qt_controls.h"
+#include "ui/params/block_procedures.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/graph_procedures.h"
-#include "core/window/ctrl_texts.h"
 #include "ui/window/up_down.h"
 
 namespace orvix {
@@ -49,6 +52,8 @@ using BlockCall = void (*)(App&, FrmCtrl&, int);
 
 // One run of the copy family. Every step answers false once the window is closed: a request of
 // the step (its own or one raised by a write) has failed, and nothing more may touch the window.
+// Loading is raised only by scopes around the writes whose guarded handlers must stay quiet, so a
+// copy leaves it as it found it, also when it stopped part-way.
 class ChannelCopy {
 public:
     ChannelCopy(App& app, FrmCtrl& frm, const CopyPlan& plan) : app_(app), frm_(frm), p_(plan) {}
@@ -56,15 +61,13 @@ public:
     void Run() {
         // Inputs: gain, bands, shelves, phase, delay, noise gate, mute. Outputs: gain, routing,
         // limiter, high-pass, low-pass, bands, shelf, phase, delay, mute.
-        [[maybe_unused]] const bool completed = Gain() && (!p_.Output || (Routing() && Dynamics() && Crossover())) && Bands() &&
-                          Shelves() && Phase() && Delay() && (p_.Output || Dynamics()) && Mute();
-        // A copy leaves Loading as it found it, also when it stopped part-way.
-        Loading(false);
+        [[maybe_unused]] const bool completed = Gain() && (!p_.Output || (Routing() && Dynamics() && Crossover())) &&
+                                                Bands() && Shelves() && Phase() && Delay() &&
+                                                (p_.Output || Dynamics()) && Mute();
     }
 
 private:
     bool Open() const { return !frm_.IsClosed(); }
-    void Loading(bool on) { app_.state.ctrl.Loading = on; }
     bool Call(BlockCall block, int index) {
         block(app_, frm_, index);
         return Open();
@@ -129,34 +132,34 @@ private:
         return true;
     }
 
-    // Leaves Loading raised for the delay's first writes.
     bool Phase() {
         Write(Ctl(frm_.Check2, p_.D), Ctl(frm_.Check2, p_.S));
         if (!Open() || !Call(SetPhase, p_.D)) return false;
-        Loading(true);
+        const FlagScope loading(app_.state.ctrl.Loading);
         Write(Ctl(frm_.Check2, p_.DMirror), Ctl(frm_.Check2, p_.S));
         return true;
     }
 
+    // Only the delay's own call sends it: the fine up-down raises Change for a program write.
     bool Delay() {
-        Write(Ctl(frm_.UpDown2, p_.D), Ctl(frm_.UpDown2, p_.S));
-        Write(Ctl(frm_.UpDown1, p_.D), Ctl(frm_.UpDown1, p_.S));
-        Loading(false);
+        {
+            const FlagScope loading(app_.state.ctrl.Loading);
+            Write(Ctl(frm_.UpDown2, p_.D), Ctl(frm_.UpDown2, p_.S));
+            Write(Ctl(frm_.UpDown1, p_.D), Ctl(frm_.UpDown1, p_.S));
+        }
         if (!Call(SetDelay, p_.D)) return false;
-        Loading(true);
+        const FlagScope loading(app_.state.ctrl.Loading);
         Write(Ctl(frm_.UpDown1, p_.DMirror), Ctl(frm_.UpDown1, p_.S));
         Write(Ctl(frm_.UpDown2, p_.DMirror), Ctl(frm_.UpDown2, p_.S));
         Write(Ctl(frm_.Text2, p_.DMirror), Ctl(frm_.Text2, p_.S));
-        Loading(false);
         return true;
     }
 
     bool Mute() {
         Write(Ctl(frm_.Check1, p_.D), Ctl(frm_.Check1, p_.S));
         if (!Open() || !Call(SetMute, p_.D)) return false;
-        Loading(true);
+        const FlagScope loading(app_.state.ctrl.Loading);
         Write(Ctl(frm_.Check1, p_.DMirror), Ctl(frm_.Check1, p_.S));
-        Loading(false);
         return true;
     }
 

@@ -1,17 +1,20 @@
 #include "ui/window/ctrl_handlers.h"
 
-#include <QLineEdit>
-#include <QTabWidget>
 #include <array>
 #include <cstddef>
 #include <string>
 
-#include "ui/params/block_procedures.h"
-#include "ui/presets/FrmEditLabel.h"
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "core/common/flag_scope.h"
 #include "core/startup/app.h"
-#include "ui/window/FrmCtrl.h"
 #include "core/window/ctrl_texts.h"
 #include "core/window/entry_rules.h"
+
+#include "ui/params/block_procedures.h"
+#include "ui/presets/FrmEditLabel.h"
+#include "ui/window/FrmCtrl.h"
 #include "ui/window/graph_procedures.h"
 #include "ui/window/marker_drag.h"
 #include "ui/window/up_down.h"
@@ -159,11 +162,12 @@ int Text2_KeyPress(App& app, FrmCtrl& frm, int Index, int KeyAscii) {
         Warn(app, entry::kIncorrectValue);
         return 0;
     }
-    // The fine up-down's change event must not send: the delay goes out once, below.
-    app.state.ctrl.Loading = true;
-    coarse->SetValue(steps->Coarse);
-    fine->SetValue(steps->Fine);
-    app.state.ctrl.Loading = false;
+    {
+        // The fine up-down's change event must not send: the delay goes out once, below.
+        const FlagScope loading(app.state.ctrl.Loading);
+        coarse->SetValue(steps->Coarse);
+        fine->SetValue(steps->Fine);
+    }
     SetDelay(app, frm, Index);
     return 0;
 }
