@@ -1,26 +1,34 @@
 // Control windows opened one after another from the device list, with the main window at its own
-// size: where each one goes, and that its title bar, toolbar and tabs stay in sight and in reach.
+// size: where each one goes, that its title bar, toolbar and tabs stay in sight and in reach, and
+// that the windows opened later leave the caption of each one before free to click.
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "support/fake_platform.h"
 #include "ui/link/FrmSearchNet.h"
 #include "ui/startup/program.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/control_windows.h"
 #include "ui/window/window_cascade_placer.h"
+
+#include "support/fake_platform.h"
 
 namespace orvix {
 namespace {
@@ -68,6 +76,24 @@ protected:
         EXPECT_TRUE(Viewport().contains(InViewport(*frm.SSTab1->tabBar()))) << "tabs " << Text(InViewport(*frm.SSTab1->tabBar()));
     }
 
+    // The caption area of the window's title bar, in workspace coordinates.
+    static QRect CaptionArea(const QMdiSubWindow& sub) {
+        QStyleOptionTitleBar option;
+        option.initFrom(&sub);
+        option.rect = QRect(0, 0, sub.width(), TitleBarHeight(sub));
+        option.text = sub.windowTitle();
+        option.titleBarFlags = sub.windowFlags();
+        option.titleBarState = static_cast<int>(sub.windowState());
+        const QRect label = sub.style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, &sub);
+        return label.translated(sub.pos());
+    }
+
+    // What a mouse at `inWorkspace` would hit.
+    QWidget* HitAt(QPoint inWorkspace) const {
+        const QWidget& top = program.mainWindow;
+        return top.childAt(top.mapFromGlobal(Area().viewport()->mapToGlobal(inWorkspace)));
+    }
+
     // Each tab is clicked where it shows on screen, the Overview last; the click reaches whatever
     // is on top there.
     void ClickEveryTab(FrmCtrl& frm) {
@@ -110,14 +136,14 @@ TEST_P(CtrlPlacementCountTest, EachWindowOpensWithItsHeadInSightAndItsTabsInReac
             // Beside the device list.
             EXPECT_GT(at.x(), list->parentWidget()->geometry().right());
         } else {
-            // Down and right from the one before by a title bar, or back at the first once the
-            // step would take the head of the window out of sight.
+            // A title bar lower and a step right from the one before, in the first column again
+            // once its width would leave the workspace, back at the first once its head would.
             const int step = TitleBarHeight(sub);
-            const QPoint cascaded = placed.back() + QPoint(step, step);
+            QPoint cascaded = placed.back() + QPoint(step, step);
+            if (cascaded.x() + sub.width() > Viewport().width()) cascaded.setX(placed.front().x());
             const int headBottom = InViewport(*frm->SSTab1->tabBar()).bottom() - at.y();
-            const bool stepFits = cascaded.x() + sub.width() <= Viewport().width() &&
-                                  cascaded.y() + headBottom < Viewport().height();
-            EXPECT_EQ(at, stepFits ? cascaded : placed.front()) << Text(sub.geometry());
+            const bool headFits = cascaded.y() + headBottom < Viewport().height();
+            EXPECT_EQ(at, headFits ? cascaded : placed.front()) << Text(sub.geometry());
         }
         ExpectHeadInSight(*frm);
         ClickEveryTab(*frm);
@@ -136,6 +162,44 @@ TEST_P(CtrlPlacementCountTest, EachWindowOpensWithItsHeadInSightAndItsTabsInReac
     ASSERT_GT(lowest, Viewport().height());
     EXPECT_TRUE(Area().verticalScrollBar()->isVisible());
     EXPECT_GE(Area().verticalScrollBar()->maximum(), lowest - Viewport().height());
+}
+
+TEST_P(CtrlPlacementCountTest, EveryTitleBarKeepsItsCaptionInReach) {
+    const int count = GetParam();
+    Start(count);
+    std::vector<QMdiSubWindow*> subs;
+    std::set<std::pair<int, int>> places;
+    for (int row = 0; row < count; ++row) {
+        FrmCtrl* frm = OpenRow(row);
+        ASSERT_NE(frm, nullptr) << "window " << row + 1;
+        subs.push_back(frm->SubWindow());
+        places.emplace(subs.back()->x(), subs.back()->y());
+    }
+    EXPECT_EQ(places.size(), subs.size()) << "windows on the same place";
+
+    // No window above a control window covers its caption, and the mouse finds it there.
+    const QList<QMdiSubWindow*> stacked = Area().subWindowList(QMdiArea::StackingOrder);
+    for (qsizetype k = 0; k < stacked.size(); ++k) {
+        const QMdiSubWindow& sub = *stacked[k];
+        if (std::find(subs.begin(), subs.end(), &sub) == subs.end()) continue;
+        const QRect caption = CaptionArea(sub);
+        SCOPED_TRACE("window at " + Text(sub.geometry()) + ", caption " + Text(caption));
+        EXPECT_TRUE(Viewport().contains(caption));
+        for (qsizetype above = k + 1; above < stacked.size(); ++above)
+            EXPECT_FALSE(stacked[above]->geometry().intersects(caption))
+                << "covered by " << Text(stacked[above]->geometry());
+        EXPECT_EQ(HitAt(caption.center()), &sub);
+    }
+
+    // A click on the first window's caption brings it to the front.
+    QMdiSubWindow* first = subs.front();
+    const QPoint onCaption = CaptionArea(*first).center();
+    QWidget* hit = HitAt(onCaption);
+    ASSERT_NE(hit, nullptr);
+    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(Area().viewport(), onCaption));
+    EXPECT_EQ(Area().activeSubWindow(), first);
+    EXPECT_EQ(Area().subWindowList(QMdiArea::StackingOrder).back(), first);
+    EXPECT_EQ(Windows()->CtrlWin(app.state.windows.CurrentWindow)->SubWindow(), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAfterAnother, CtrlPlacementCountTest, ::testing::Values(3, kWindowCount));

@@ -1,7 +1,9 @@
 // Where the frame puts a new control window that has no position of its own: the first one where
-// the workspace puts it, each further one a title bar's height down and right from the last one
-// placed, and back at the first position once the title bar or the tab row of the next one would
-// leave the visible workspace. Positions are the window's top-left corner in workspace pixels.
+// the workspace puts it, each further one a title bar's height lower than the last one placed and
+// a step to the right. A window whose whole width would leave the visible workspace on the right
+// goes back to the first one's column, and one whose head would leave it at the bottom goes back
+// to the first position. So no window covers the title bar of one placed before it while the rows
+// fit. Positions are the window's top-left corner in workspace pixels.
 #pragma once
 
 #include <optional>
