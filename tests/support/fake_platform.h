@@ -20,7 +20,9 @@ struct FakePlatform {
     FakeProgramEnd programEnd;
     FakeMessagePump pump;
 
-    LinkServices Services() { return LinkServices{port, clock, prompter, programEnd, pump}; }
+    LinkServices Services() { return Services(prompter); }
+    // The same platform with other message boxes.
+    LinkServices Services(Prompter& boxes) { return LinkServices{port, clock, boxes, programEnd, pump}; }
 };
 
 } // namespace orvix::test

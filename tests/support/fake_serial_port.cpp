@@ -20,7 +20,7 @@ void FakeSerialPort::Deliver() {
 
 bool FakeSerialPort::Open(int comPort) {
     Deliver();  // what arrived while closed is gone
-    if (failOpen || open_ || comPort < kFirstPort || comPort > kLastPort) return false;
+    if (failOpen || open_ || comPort < kFirstPort || comPort > kLastPort || Take(failNextOpen)) return false;
     open_ = true;
     openedPort_ = comPort;
     ++openCount_;

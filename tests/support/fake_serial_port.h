@@ -21,7 +21,8 @@ public:
 
     FakeSerialPort(sim::SimBus& bus, FakeClock& clock) : bus_(bus), clock_(clock) {}
 
-    // Fails for a port outside 1..32, while already open, or while failOpen is set.
+    // Fails for a port outside 1..32, while already open, or while failOpen is set; failNextOpen
+    // fails the next open that would succeed.
     bool Open(int comPort) override;
     // Drops the bytes waiting; answers still on their way while the port is closed are lost.
     void Close() override;
@@ -38,6 +39,7 @@ public:
 
     // Port errors a test provokes: failOpen holds until cleared, the others fail one call.
     bool failOpen = false;
+    bool failNextOpen = false;
     bool failNextWrite = false;
     bool failNextBytesWaiting = false;
     bool failNextRead = false;

@@ -3,21 +3,24 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace orvix {
 
 namespace {
 
-// Marks an exchange as running for as long as the routine runs, whichever way it leaves.
+// Marks an exchange as running for as long as the routine runs, whichever way it leaves. What it
+// found comes back after it, so that a failure's box shown inside an exchange leaves it running.
 class ExchangeScope {
 public:
-    explicit ExchangeScope(LinkState& s) : s_(s) { s_.ExchangeInProgress = true; }
-    ~ExchangeScope() { s_.ExchangeInProgress = false; }
+    explicit ExchangeScope(LinkState& s) : s_(s), outer_(s.ExchangeInProgress) { s_.ExchangeInProgress = true; }
+    ~ExchangeScope() { s_.ExchangeInProgress = outer_; }
     ExchangeScope(const ExchangeScope&) = delete;
     ExchangeScope& operator=(const ExchangeScope&) = delete;
 
 private:
     LinkState& s_;
+    bool outer_;
 };
 
 // The probe and the presence check send only d1..d6.
@@ -75,8 +78,24 @@ bool Link::TakeAnswer(int bytes) {
     return true;
 }
 
+// A message box lets timers and queued events run while it is open. A failure's box is shown as
+// part of an exchange, whichever routine found the failure and whether or not its exchange is
+// still running: every exchange routine's guard, the meter poll and the name pass then send
+// nothing, and no second box opens over it. The flags and results it found come back after it.
+void Link::ShowFailureBox(const std::string& text, const std::string& title) {
+    const ExchangeScope exchange(s_);
+    const bool idle = s_.LinkIdle;
+    const bool answered = s_.Answered;
+    const bool portFault = s_.PortFault;
+    s_.LinkIdle = false;
+    io_.prompter.Show(text, title, MsgIcon::Exclamation, MsgButtons::Ok, MsgAnswer::Ok);
+    s_.LinkIdle = idle;
+    s_.Answered = answered;
+    s_.PortFault = portFault;
+}
+
 void Link::ReportFinalFailure(int id) {
-    io_.prompter.Show(kCommFailureText, kCommFailureTitle, MsgIcon::Exclamation, MsgButtons::Ok, MsgAnswer::Ok);
+    ShowFailureBox(kCommFailureText, kCommFailureTitle);
     // The failed request's own device is marked unconnected, never the device of another window.
     if (!IsDevSlot(id)) return;
     if (sink_) sink_->ShowDeviceUnconnected(id);
@@ -118,7 +137,7 @@ bool Link::SendCommand(int id, std::uint8_t cmd, const DataBytes& d) {
         if (attempt >= kSendCommandRetries) break;
     }
 
-    // The meter poll stays quiet while the failure is reported: LinkIdle is set only afterwards.
+    // The box holds the link busy while it is open; LinkIdle comes back once the device is dropped.
     const bool reported = FinalFailure(id);
     s_.LinkIdle = true;
     return reported;
@@ -154,7 +173,7 @@ bool Link::ReadMemoryBlock(int id, std::uint8_t cmd, const DataBytes& d) {
             return false;
         }
         if (attempt >= kReadBlockRetries) {
-            io_.prompter.Show("Time out", kAppTitle, MsgIcon::Exclamation, MsgButtons::Ok, MsgAnswer::Ok);
+            ShowFailureBox("Time out", kAppTitle);
             io_.programEnd.EndNow();
             return false;
         }
@@ -225,8 +244,7 @@ bool Link::CheckDevice(int id, std::uint8_t cmd, const DataBytes& d) {
             break;
         }
         if (attempt >= kCheckDeviceRetries) {
-            io_.prompter.Show("Time-Out: Communication problem with device ID:" + std::to_string(id), kAppTitle,
-                              MsgIcon::Exclamation, MsgButtons::Ok, MsgAnswer::Ok);
+            ShowFailureBox("Time-Out: Communication problem with device ID:" + std::to_string(id), kAppTitle);
             devices_.DevChecked.at(static_cast<std::size_t>(id)) = false;
             break;
         }

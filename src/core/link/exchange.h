@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/common/platform.h"
 #include "core/common/types.h"
@@ -106,6 +107,8 @@ private:
     enum class Wait { Answer, TimeOut, PortError };
     Wait AwaitBytes(int wanted, double timeout);
     bool TakeAnswer(int bytes);
+    // Every failure's message box of the link goes through here.
+    void ShowFailureBox(const std::string& text, const std::string& title);
     void ReportFinalFailure(int id);
     // A request's final failure: reported (message, device dropped) while ShowCommErrors is set.
     // True when it was reported.

@@ -15,12 +15,13 @@ struct LinkState {
     bool DemoMode = false;         // no bus: every exchange routine returns at once
     bool ApplyAllBusy = false;     // a window is being filled without traffic
     bool ShowCommErrors = false;   // a final failure of SendCommand is reported
-    bool LinkIdle = false;         // no SendCommand or CheckDevice exchange is under way
+    bool LinkIdle = false;         // no SendCommand or CheckDevice exchange, nor a failure's box, is under way
     bool SkipDeviceCheck = false;  // CheckDevice is to do nothing; raised only by a FlagScope
     bool TimedOut = false;         // the probe's time limit has passed
 
-    // An exchange routine is running. Timers and nested handlers (a probe lets timers run) check it
-    // and send nothing meanwhile, so that two exchanges never share the bus.
+    // An exchange routine is running, or a failure's message box is open. Timers and nested
+    // handlers (a probe and a box let timers run) check it and send nothing meanwhile, so that two
+    // exchanges never share the bus and no second failure opens a box over the first.
     bool ExchangeInProgress = false;
     // The last exchange routine took an answer to its own request: only then do the bytes in
     // RxBuffer belong to that request.

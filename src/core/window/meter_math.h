@@ -33,7 +33,7 @@ inline constexpr int kLamps = 6;
 enum class Tick { Poll, Skip, Stop };
 struct TickState {
     bool LinkIdle = false;            // no exchange waits for an answer
-    bool ExchangeInProgress = false;  // an exchange routine is running (a probe lets timers run)
+    bool ExchangeInProgress = false;  // an exchange runs (a probe and a failure's box let timers run)
     bool DevOffline = false;          // the current window's device is marked unconnected
     bool SlotInUse = false;           // the current window's slot is taken
     bool GainsTabShown = false;       // the window that ticked shows the "Gains" tab

@@ -94,7 +94,8 @@ void FrmSearchNet::Form_Load() {
 }
 
 void FrmSearchNet::Timer1_Timer() {
-    // A tick inside another exchange (a probe lets timers run) would take that exchange's answer.
+    // A tick inside another exchange (a probe and a failure's box let timers run) would take that
+    // exchange's answer, or open a second box over the first.
     if (app_.state.link.ExchangeInProgress) return;
     const bool completed = list_.NamePass(MSFlexGrid1->rowCount());
     Timer1->stop();
