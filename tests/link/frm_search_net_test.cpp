@@ -725,6 +725,9 @@ protected:
         dev.LastFound = 1;
         dev.FoundId[0] = 7;
         dev.FoundId[1] = 5;
+        // Both images read, as the name pass leaves them.
+        dev.DevImageRead[5] = true;
+        dev.DevImageRead[7] = true;
         list.Load();
         rig.app.link.SetFailureSink(&list);
     }

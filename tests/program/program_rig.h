@@ -118,18 +118,21 @@ protected:
         TempFolderTest::TearDown();
     }
 
-    // Serves `ids` on COM1 of the folder; `names` are the devices' name registers.
-    void StartDevsim(const QString& ids, const std::map<int, QString>& names = {}) {
+    // Serves `ids` on COM1 of the folder; `names` are the devices' name registers, `more` further
+    // options of devsim.
+    void StartDevsim(const QString& ids, const std::map<int, QString>& names = {}, const QStringList& more = {}) {
         QStringList args{"--dir", Path(""), "--com", "1", "--ids", ids, "--log", LogPath(),
                          "--state", Path("devsim.state")};
         for (const auto& [id, name] : names) args << "--name" << QString::number(id) + "=" + name;
+        args << more;
         ASSERT_TRUE(devsim.Start(ORVIX_DEVSIM_PATH, args)) << devsim.ErrorOutput().toStdString();
     }
 
     // Starts the program as main() does; `choose` makes the user's choices in the connection
     // dialog when the splash shows it (">>" is clicked afterwards). Returns once the device
-    // list has read every device's name.
-    void StartProgram(const std::function<void(FrmSelect&)>& choose) {
+    // list has read every device's name; without `readNames`, as soon as the list is shown, its
+    // name pass held before its first tick for the test to run (List()->Timer1_Timer()).
+    void StartProgram(const std::function<void(FrmSelect&)>& choose, bool readNames = true) {
         platform = std::make_unique<QtPlatform>(std::filesystem::current_path().string());
         program = std::make_unique<Program>(platform->Services(prompter));
         program->app.fileChooser = &files;
@@ -140,20 +143,29 @@ protected:
             QTest::mouseClick(d.Command1[0], Qt::LeftButton);  // ">>"
         });
         program->Start();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return List() && List()->Label1->isHidden(); }, kStartUpMs));
+        if (readNames) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return List() && List()->Label1->isHidden(); }, kStartUpMs));
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return List() != nullptr; }, kStartUpMs));
+            List()->Timer1->stop();
+            ASSERT_FALSE(List()->Label1->isHidden());  // its tick comes a second after the list
+        }
         EXPECT_TRUE(chosen);
         EXPECT_FALSE(program->splash.isVisible());
         EXPECT_TRUE(program->mainWindow.isVisible());
     }
 
-    // The start-up of one device `id` named `name` over RS485 ("with one device"), on COM 1.
-    void StartWithOneDevice(int id, const QString& name) {
-        StartDevsim(QString::number(id), {{id, name}});
-        StartProgram([id](FrmSelect& d) {
-            test::Click(d.Option2[1]);  // RS485, one device
-            test::Choose(d.Combo2, id);
-            test::Choose(d.Combo1, 1);
-        });
+    // The start-up of one device `id` named `name` over RS485 ("with one device"), on COM 1;
+    // `more` and `readNames` as for StartDevsim and StartProgram.
+    void StartWithOneDevice(int id, const QString& name, const QStringList& more = {}, bool readNames = true) {
+        StartDevsim(QString::number(id), {{id, name}}, more);
+        StartProgram(
+            [id](FrmSelect& d) {
+                test::Click(d.Option2[1]);  // RS485, one device
+                test::Choose(d.Combo2, id);
+                test::Choose(d.Combo1, 1);
+            },
+            readNames);
     }
 
     // Runs `inside` on the modal dialog of type D as soon as one is shown (its exec() is running).

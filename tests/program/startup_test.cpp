@@ -1,14 +1,23 @@
 // From the splash to an open control window: the connection dialog, the scan or probe on the
 // wire, the device list with the devices' names, and the window a double click opens.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
-#include <string>
-#include <vector>
+
+#include "core/params/param_image.h"
 
 #include "program_rig.h"
+#include "support/running_settings.h"
 
 namespace orvix {
 namespace {
@@ -112,6 +121,49 @@ TEST_P(StartUpTest, TheDialogsChoiceIsScannedListedWithNamesAndOpensAWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Connections, StartUpTest, ::testing::Values(0, 1),
                          [](const auto& info) { return std::string(Cases()[static_cast<std::size_t>(info.param)].what); });
+
+class EarlyOpeningTest : public test::ProgramRig {};
+
+// With one device nothing is scanned: a double click before the list's first name pass opens
+// the window from the device's running settings, read first through the port reopened for the
+// block, and Save Preset to PC writes those settings. The pass that follows reads as always.
+TEST_F(EarlyOpeningTest, WithOneDeviceAWindowOpenedBeforeTheNamesShowsAndSavesWhatTheDeviceRuns) {
+    constexpr int kId = 6;
+    const std::array<std::uint8_t, kBlockSize> running = test::RunningSettings();
+    std::ofstream(Dir() / "running.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(running.data()), static_cast<std::streamsize>(running.size()));
+    StartWithOneDevice(kId, "Main Hall", {"--running", Path("running.bin")}, false);
+    std::filesystem::create_directory(Dir() / "preset");
+
+    FrmCtrl* w = OpenFromList(0, kId);
+    ASSERT_NE(w, nullptr);
+    ExpectBoxes({});
+    std::vector<std::string> expected{Hex(kId, CmdProbe)};  // the start-up's probe
+    const std::vector<std::string> opening = Opening(kId);
+    expected.push_back(opening.front());       // the presence check
+    expected.push_back(NamePass(kId).back());  // the running settings
+    expected.insert(expected.end(), opening.begin() + 1, opening.end());
+    EXPECT_EQ(TakeFrames(), expected);
+    const DevImage& image = program->app.state.params.DevImage[kId];
+    for (int i = 0; i < kBlockSize; ++i)
+        EXPECT_EQ(int(image.ParamImage(i)), int(running[static_cast<std::size_t>(i)])) << "parameter byte " << i;
+
+    List()->Timer1_Timer();
+    EXPECT_EQ(TakeFrames(), NamePass(kId));
+    EXPECT_EQ(ListRows(), std::vector<std::string>{Row("Main Hall", kId)});
+
+    const std::filesystem::path file = Dir() / "preset" / "early.orp";
+    files.answers = {file};
+    test::Click(w->Command2[1]);
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(saved.size(), 771u);
+    EXPECT_EQ(std::vector<std::uint8_t>(saved.begin(), saved.begin() + kBlockSize),
+              std::vector<std::uint8_t>(running.begin(), running.end()));
+    EXPECT_EQ(Device(kId).running, std::vector<std::uint8_t>(running.begin(), running.end()));
+    EXPECT_TRUE(TakeFrames().empty());
+    ExpectBoxes({});
+}
 
 } // namespace
 } // namespace orvix

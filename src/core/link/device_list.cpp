@@ -108,11 +108,15 @@ std::optional<WindowIndex> DeviceList::Open(int row) {
 
     if (dev.DevOffline.at(At(id)) && !Reconnect(row, id)) return std::nullopt;
     if (!dev.DevChecked.at(At(id)) && !CheckPresence(id)) return std::nullopt;
-    const std::optional<WindowIndex> w = TakeSlot(id);
-    if (!w) return std::nullopt;
+    if (!CountWindow(id)) return std::nullopt;
 
     window_.SetBusyPointer(true);
     window_.ShowLoadingLabel();
+    const std::optional<WindowIndex> w = ReadImageFirst(id) ? ReserveSlot(id) : std::nullopt;
+    if (!w) {
+        app_.state.windows.OpenWindows -= 1;
+        return std::nullopt;
+    }
     reserved_ = *w;
     const int reportedBefore = reportedFailures_;
     bool read = false;
@@ -181,19 +185,37 @@ bool DeviceList::CheckPresence(DevSlot id) {
     return checked;  // the time-out cleared it and showed its message
 }
 
-std::optional<WindowIndex> DeviceList::TakeSlot(DevSlot id) {
+bool DeviceList::CountWindow(DevSlot id) {
     WindowTable& t = app_.state.windows;
     t.OpenWindows += 1;
     if (t.OpenWindows > kWindowCount - 1) {
         t.OpenWindows = kWindowCount - 1;
         ShowMessage(kWindowLimitText, kWindowLimitTitle);
-        return std::nullopt;
+        return false;
     }
     if (t.ShowsDevice(id)) {
         ShowMessage(kAlreadyOpenText, kAlreadyOpenTitle);
         t.OpenWindows -= 1;
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+// The window is filled from the image, so it must hold what the device runs. With one device
+// there is no scan to mark it offline, and a double click before the first name pass comes here
+// with nothing read yet. The read comes before the slot is reserved: the image of a device that
+// a slot shows is left as it is.
+bool DeviceList::ReadImageFirst(DevSlot id) {
+    if (app_.state.link.DemoMode || app_.state.devices.DevImageRead.at(At(id))) return true;
+    // A port fault was reported, if failures are, where the port failed; a silent block has ended
+    // the program.
+    if (!ReadDeviceImage(app_, id)) return false;
+    pause_(kDevicePauseMs);  // as after the name pass's reads, before the device's further reads
+    return true;
+}
+
+std::optional<WindowIndex> DeviceList::ReserveSlot(DevSlot id) {
+    WindowTable& t = app_.state.windows;
     for (int w = 0; w < kWindowCount; ++w) {
         WinTabEntry& e = t.WinTab.at(At(w));
         if (e.InUse) continue;
@@ -203,8 +225,7 @@ std::optional<WindowIndex> DeviceList::TakeSlot(DevSlot id) {
         t.NewWindowIndex = w;
         return w;
     }
-    t.OpenWindows -= 1;  // the count and the table disagree: there is no slot to give
-    return std::nullopt;
+    return std::nullopt;  // the count and the table disagree: there is no slot to give
 }
 
 void DeviceList::Release(WindowIndex w) {

@@ -64,10 +64,10 @@ public:
     bool NamePass(int rows);
 
     // The double click on `row`: reconnection of a dropped device, the presence check before its
-    // first window, the window limit and the one-window-per-device rule, a slot, the device's
-    // setup read while the host builds the slot's window, and the window shown. True when it was
-    // shown; otherwise (refused or failed) the list is back to its idle look and the window table
-    // as it was.
+    // first window, the window limit and the one-window-per-device rule, the device's running
+    // settings when this run has not read them, a slot, the device's setup read while the host
+    // builds the slot's window, and the window shown. True when it was shown; otherwise (refused
+    // or failed) the list is back to its idle look and the window table as it was.
     bool OpenDevice(int row);
 
     void ShowDeviceUnconnected(DevSlot id) override;
@@ -83,7 +83,14 @@ private:
     std::optional<WindowIndex> Open(int row);
     bool Reconnect(int row, DevSlot id);
     bool CheckPresence(DevSlot id);
-    std::optional<WindowIndex> TakeSlot(DevSlot id);
+    // The window limit and the one-window-per-device rule: true when neither refuses, and then
+    // the window is counted in OpenWindows.
+    bool CountWindow(DevSlot id);
+    // The device's running settings into its image when this run has not read them yet. False
+    // when the read failed; nothing else is sent then.
+    bool ReadImageFirst(DevSlot id);
+    // The lowest free slot, reserved for the device; nothing when every slot is in use.
+    std::optional<WindowIndex> ReserveSlot(DevSlot id);
     void Release(WindowIndex w);
     void MarkUnconnected(DevSlot id);
     void ShowMessage(const char* text, const std::string& title);

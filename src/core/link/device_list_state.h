@@ -24,6 +24,8 @@ struct DeviceListState {
     std::array<int, kDevCount> GridRow{};    // the list row that shows a device
     std::array<std::string, kDevCount> DevName{};
     std::array<bool, kDevCount> DevChecked{};
+    // DevImage holds the device's running settings as a block read of this run brought them in.
+    std::array<bool, kDevCount> DevImageRead{};
 };
 
 } // namespace orvix

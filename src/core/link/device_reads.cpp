@@ -64,9 +64,11 @@ bool ReadDeviceImage(App& app, DevSlot id) {
     // The image behind an open window is what its controls hold, and a save or a store takes it as
     // it stands: the memory as read may hold bytes out of range that the window's load brought in,
     // so it does not replace that image.
-    if (!app.state.windows.ShowsDevice(id))
+    if (!app.state.windows.ShowsDevice(id)) {
         app.state.params.DevImage.at(At(id)).SetDeviceMemory(
             std::span<const std::uint8_t>(app.state.link.RxBuffer.data(), kBlockSize));
+        app.state.devices.DevImageRead.at(At(id)) = true;
+    }
     return true;
 }
 

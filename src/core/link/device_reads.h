@@ -10,8 +10,8 @@ class App;
 // Fetches the device's running 432 bytes into DevImage.ParamImage through Link::ReadBlock. False
 // (image unchanged) when the block was not read: demo mode, an ID outside 0..32, a guard of the
 // link, or a port fault (LinkState.PortFault; a port that did not open again has been reported as
-// Link::ReadBlock says). While a control window shows the device the block is read but the image
-// stays what the window holds.
+// Link::ReadBlock says). The image taken marks the device DevImageRead. While a control window
+// shows the device the block is read but the image stays what the window holds.
 bool ReadDeviceImage(App& app, DevSlot id);
 
 // Reads flags, mutes, password, preset markers and names, current preset name into DevRec and the
