@@ -2,6 +2,7 @@
 // inside the main window's MDI area, laid out and painted once. The link is closed, so the load
 // talks to no device.
 #include <QApplication>
+
 #include <benchmark/benchmark.h>
 
 #include "bench_rig.h"
@@ -24,10 +25,9 @@ void OpenControlWindow(benchmark::State& st) {
         st.ResumeTiming();
     }
 }
-BENCHMARK(OpenControlWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(25)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(OpenControlWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(25)->ReportAggregatesOnly(true);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,23 +1,27 @@
 // One move of an equaliser marker: the band's curve recomputed, its channel's total re-summed and
 // the channel's graph drawn again, for an input and for an output showing the five other outputs
 // and In A. The recomputation alone is measured too, with the allocations it makes (none).
-#include <QApplication>
 #include <atomic>
-#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
 #include <new>
 
-#include "bench_rig.h"
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
 #include "core/window/curve_store.h"
+
 #include "ui/window/graph_picture.h"
 #include "ui/window/graph_procedures.h"
+
+#include "bench_rig.h"
 
 namespace {
 
 std::atomic<long> g_allocations{0};
 
-} // namespace
+}  // namespace
 
 // Every allocation of the program is counted, so a benchmark can tell whether its loop allocates.
 void* operator new(std::size_t n) {
@@ -111,7 +115,7 @@ void BandRecompute(benchmark::State& st) {
 }
 BENCHMARK(BandRecompute)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

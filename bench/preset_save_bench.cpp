@@ -2,7 +2,6 @@
 // and how far it raises the resident memory's peak, which stays near the copy's one chunk whatever
 // the tail. A peak is only honest in a fresh process, so each case runs this program again with
 // --save-over=MB and reads what that child reports.
-#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,8 +10,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "self_run.h"
+#include <benchmark/benchmark.h>
+
 #include "ui/presets/preset_file_save.h"
+
+#include "self_run.h"
 
 namespace {
 
@@ -58,7 +60,7 @@ void SaveOverLongFile(benchmark::State& st) {
 }
 BENCHMARK(SaveOverLongFile)->ArgName("tail_MB")->Arg(1)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {

@@ -41,4 +41,4 @@ inline bool RunSelf(const std::string& flag, std::string& output) {
     return pclose(child) == 0;
 }
 
-} // namespace orvix::bench
+}  // namespace orvix::bench

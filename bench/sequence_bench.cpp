@@ -5,23 +5,27 @@
 // request-and-reply exchanges reach on this rig (measured around each repetition), the share of
 // the pty and devsim; "cpu" is the sequence's process CPU time over its real time, far below 1
 // when the waits sleep instead of spinning a core.
-#include <QApplication>
-#include <QComboBox>
-#include <QListWidget>
-#include <QtGlobal>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 
-#include "line_rig.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QtGlobal>
+
+#include <benchmark/benchmark.h>
+
+#include "core/presets/preset_file.h"
+
 #include "ui/presets/FrmRead.h"
 #include "ui/presets/FrmStore.h"
 #include "ui/presets/pc_presets.h"
-#include "core/presets/preset_file.h"
 #include "ui/window/FrmCtrl.h"
+
+#include "line_rig.h"
 
 namespace {
 
@@ -90,7 +94,7 @@ void QuietRaise(QtMsgType type, const QMessageLogContext& context, const QString
     if (standardHandler) standardHandler(type, context, text);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     standardHandler = qInstallMessageHandler(QuietRaise);

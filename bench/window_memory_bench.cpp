@@ -2,12 +2,14 @@
 // opened, loaded and painted as the device list shows it. A peak is only honest in a fresh
 // process, so each case runs this program again with --open-windows=N and reads what that child
 // reports: its resident memory before the first window, its peak, and what it holds at the end.
-#include <QApplication>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
 
 #include "bench_rig.h"
 #include "self_run.h"
@@ -52,7 +54,7 @@ void WindowMemory(benchmark::State& st) {
 }
 BENCHMARK(WindowMemory)->ArgName("windows")->Arg(1)->Arg(11)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {

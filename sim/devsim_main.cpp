@@ -1,29 +1,29 @@
 // orvix-devsim: serves the simulated bus on a pty, so that the real program talks to it through its
 // real serial port. The pty's program side is linked as COM<k> in a folder.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/signalfd.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <poll.h>
+#include <signal.h>
 #include <string>
+#include <sys/signalfd.h>
+#include <termios.h>
+#include <unistd.h>
 #include <vector>
 
 #include "core/common/com_port_name.h"
 #include "core/common/tables.h"
+
 #include "sim/id_list.h"
 #include "sim/sim_bus.h"
 
@@ -94,8 +94,7 @@ bool SetUpBus(const Options& o, SimBus& bus) {
         std::ifstream in(o.runningFile, std::ios::binary);
         running.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (running.size() != static_cast<std::size_t>(orvix::kBlockSize)) {
-            std::fprintf(stderr, "orvix-devsim: %s must hold %d bytes\n", o.runningFile.c_str(),
-                         orvix::kBlockSize);
+            std::fprintf(stderr, "orvix-devsim: %s must hold %d bytes\n", o.runningFile.c_str(), orvix::kBlockSize);
             return false;
         }
     }
@@ -120,8 +119,7 @@ bool SetUpBus(const Options& o, SimBus& bus) {
         const std::string name = it == o.names.end() ? std::string() : it->second;
         for (int c = 0; c < orvix::reg::kNameLength; ++c) {
             const auto k = static_cast<std::size_t>(c);
-            dev.memory.at(orvix::reg::RegDevName + k) =
-                k < name.size() ? static_cast<std::uint8_t>(name[k]) : ' ';
+            dev.memory.at(orvix::reg::RegDevName + k) = k < name.size() ? static_cast<std::uint8_t>(name[k]) : ' ';
         }
     }
     return true;
@@ -155,23 +153,20 @@ bool MakeLink(const fs::path& link, const std::string& target) {
     // A link left by an earlier run that was killed is replaced; anything else is not ours.
     if (fs::is_symlink(fs::symlink_status(link, ec))) fs::remove(link, ec);
     fs::create_symlink(target, link, ec);
-    if (ec) std::fprintf(stderr, "orvix-devsim: cannot link %s: %s\n", link.c_str(),
-                         ec.message().c_str());
+    if (ec) std::fprintf(stderr, "orvix-devsim: cannot link %s: %s\n", link.c_str(), ec.message().c_str());
     return !ec;
 }
 
 void RemoveLink(const fs::path& link, const std::string& target) {
     std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(link, ec)) && fs::read_symlink(link, ec) == target)
-        fs::remove(link, ec);
+    if (fs::is_symlink(fs::symlink_status(link, ec)) && fs::read_symlink(link, ec) == target) fs::remove(link, ec);
 }
 
 void LogFrames(std::FILE* log, const SimBus& bus, std::size_t from) {
     if (log == nullptr) return;
     const auto& frames = bus.FrameLog();
     for (std::size_t i = from; i < frames.size(); ++i) {
-        for (std::size_t b = 0; b < frames[i].size(); ++b)
-            std::fprintf(log, b == 0 ? "%02X" : " %02X", frames[i][b]);
+        for (std::size_t b = 0; b < frames[i].size(); ++b) std::fprintf(log, b == 0 ? "%02X" : " %02X", frames[i][b]);
         std::fputc('\n', log);
     }
     std::fflush(log);
@@ -206,8 +201,7 @@ struct Outgoing {
 // Takes the signal waiting on `sigFd`: true for SIGUSR1, after which no device answers again.
 bool FallsSilent(int sigFd, SimBus& bus) {
     signalfd_siginfo info{};
-    if (read(sigFd, &info, sizeof info) != static_cast<ssize_t>(sizeof info) || info.ssi_signo != SIGUSR1)
-        return false;
+    if (read(sigFd, &info, sizeof info) != static_cast<ssize_t>(sizeof info) || info.ssi_signo != SIGUSR1) return false;
     bus.DropNextAnswers(INT_MAX);
     return true;
 }
@@ -229,8 +223,7 @@ timespec ToTimespec(Clock::duration d) {
 // leave in order, paced each at its delay after the request's last byte came in, otherwise at
 // once: bytes on one line cannot overtake each other. An answer that is due is written in the
 // same pass. `stateFile`, if named, is rewritten after every request.
-void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log, const std::string& stateFile,
-           bool paced) {
+void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log, const std::string& stateFile, bool paced) {
     std::deque<Outgoing> queue;
     std::vector<std::uint8_t> sending;
     for (;;) {
@@ -238,8 +231,7 @@ void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log, const std::st
         // The last stretch is watched on the clock alone: each look at the line costs a system
         // call, tens of microseconds here.
         if (paced && !queue.empty() && queue.front().due - now < kWatchBeforeDue)
-            while ((now = Clock::now()) < queue.front().due) {
-            }
+            while ((now = Clock::now()) < queue.front().due) {}
         while (!queue.empty() && queue.front().due <= now) {
             sending.insert(sending.end(), queue.front().bytes.begin(), queue.front().bytes.end());
             queue.pop_front();
@@ -266,8 +258,7 @@ void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log, const std::st
             if (n > 0) {
                 const auto arrived = Clock::now();
                 const std::size_t logged = bus.FrameLog().size();
-                auto answers = bus.Receive(
-                    std::span<const std::uint8_t>(buf, static_cast<std::size_t>(n)));
+                auto answers = bus.Receive(std::span<const std::uint8_t>(buf, static_cast<std::size_t>(n)));
                 LogFrames(log, bus, logged);
                 if (bus.FrameLog().size() != logged) WriteState(stateFile, bus);
                 for (auto& a : answers) {
@@ -282,7 +273,7 @@ void Serve(const Pty& pty, int sigFd, SimBus& bus, std::FILE* log, const std::st
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     Options options;

@@ -33,4 +33,4 @@ bool DevsimProcess::FallSilent() {
     return ::kill(static_cast<pid_t>(process_.processId()), SIGUSR1) == 0;
 }
 
-} // namespace orvix::sim
+}  // namespace orvix::sim

@@ -27,4 +27,4 @@ private:
     QProcess process_;
 };
 
-} // namespace orvix::sim
+}  // namespace orvix::sim

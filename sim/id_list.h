@@ -23,4 +23,4 @@ inline bool ParseIdList(const std::string& text, int maxId, std::vector<int>& id
     return !ids.empty();
 }
 
-} // namespace orvix::sim
+}  // namespace orvix::sim

@@ -15,8 +15,7 @@ std::vector<Answer> SimBus::Receive(std::span<const std::uint8_t> bytes) {
     pending_.insert(pending_.end(), bytes.begin(), bytes.end());
     // A frame may begin at i when it holds F0 C3 there, or F0 as the last byte so far.
     const auto mayStartFrame = [this](std::size_t i) {
-        return pending_[i] == kFrameStart &&
-               (i + 1 == pending_.size() || pending_[i + 1] == kFrameSync);
+        return pending_[i] == kFrameStart && (i + 1 == pending_.size() || pending_[i + 1] == kFrameSync);
     };
     std::vector<Answer> answers;
     std::size_t start = 0;
@@ -78,4 +77,4 @@ void SimBus::ApplyFaults(const RequestFrame& f, std::vector<std::uint8_t>& bytes
     }
 }
 
-} // namespace orvix::sim
+}  // namespace orvix::sim

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/link/protocol.h"
+
 #include "sim/sim_device.h"
 
 namespace orvix::sim {
@@ -41,11 +42,17 @@ public:
     // Fault switches. Each counts down on the answers it applies to: a drop on any answer (and a
     // dropped answer suffers no other fault), short on 13-byte replies, a wrong byte on probe
     // replies, a short block on memory blocks, late on any answer that is sent.
-    void DropNextAnswers(int n) { drop_ = n; }               // send nothing
-    void ShortNextAnswers(int n) { short_ = n; }             // 12 bytes of a 13-byte reply
-    void LateNextAnswers(int n, double seconds) { late_ = n; lateBy_ = seconds; }
-    void WrongProbeByteNext(int n) { wrongProbe_ = n; }      // probe reply with byte 4 != 0xC3
-    void ShortNextBlocks(int n, int bytes) { shortBlock_ = n; shortBlockBytes_ = bytes; }
+    void DropNextAnswers(int n) { drop_ = n; }    // send nothing
+    void ShortNextAnswers(int n) { short_ = n; }  // 12 bytes of a 13-byte reply
+    void LateNextAnswers(int n, double seconds) {
+        late_ = n;
+        lateBy_ = seconds;
+    }
+    void WrongProbeByteNext(int n) { wrongProbe_ = n; }  // probe reply with byte 4 != 0xC3
+    void ShortNextBlocks(int n, int bytes) {
+        shortBlock_ = n;
+        shortBlockBytes_ = bytes;
+    }
 
     // Seconds a frame of n bytes takes on the line at 19200 baud, 10 bits a byte.
     static double TransferTime(int n) { return n * 10.0 / 19200.0; }
@@ -63,4 +70,4 @@ private:
     int shortBlockBytes_ = 0;
 };
 
-} // namespace orvix::sim
+}  // namespace orvix::sim

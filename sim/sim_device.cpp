@@ -17,9 +17,7 @@ constexpr std::uint8_t kInputSourceBit = 0x10;
 bool IsInput(int ch) { return ch == 0 || ch == 1; }
 bool IsOutput(int ch) { return ch >= 2 && ch <= 7; }
 bool IsChannel(int ch) { return IsInput(ch) || IsOutput(ch); }
-int BlockBase(int ch) {
-    return IsInput(ch) ? kInputBlockSize * ch : kFirstOutputBlock + kOutputBlockSize * (ch - 2);
-}
+int BlockBase(int ch) { return IsInput(ch) ? kInputBlockSize * ch : kFirstOutputBlock + kOutputBlockSize * (ch - 2); }
 
 std::uint8_t D(const RequestFrame& f, int n) { return f[frame::kD1 + n - 1]; }  // d1..d8
 
@@ -103,7 +101,7 @@ std::vector<std::uint8_t> EmptyReply(const RequestFrame& f) {
 
 int AddressOf(const RequestFrame& f) { return D(f, 1) << 8 | D(f, 2); }
 
-} // namespace
+}  // namespace
 
 std::optional<std::vector<std::uint8_t>> HandleRequest(SimDevice& dev, const RequestFrame& f) {
     switch (f[frame::kCmd]) {
@@ -120,9 +118,7 @@ std::optional<std::vector<std::uint8_t>> HandleRequest(SimDevice& dev, const Req
     case CmdShelf:
     case CmdDynamics:
     case CmdRouting:
-    case CmdChannelName:
-        ApplyBlockWrite(dev, f);
-        return Reply(f);
+    case CmdChannelName: ApplyBlockWrite(dev, f); return Reply(f);
     case CmdMute:
         if (IsChannel(D(f, 1))) {
             const auto bit = static_cast<std::uint8_t>(1u << D(f, 1));
@@ -130,14 +126,9 @@ std::optional<std::vector<std::uint8_t>> HandleRequest(SimDevice& dev, const Req
             dev.running[kMuteCopy] = dev.memory[reg::RegMuteMask];
         }
         return Reply(f);
-    case CmdMasterGain:
-        dev.running[kMasterGain] = D(f, 8);
-        return Reply(f);
-    case CmdInputSource:
-        SetBit(dev.memory[reg::RegFlags], kInputSourceBit, D(f, 8) != 0);
-        return Reply(f);
-    case CmdLoadBracket:
-        return Reply(f);
+    case CmdMasterGain: dev.running[kMasterGain] = D(f, 8); return Reply(f);
+    case CmdInputSource: SetBit(dev.memory[reg::RegFlags], kInputSourceBit, D(f, 8) != 0); return Reply(f);
+    case CmdLoadBracket: return Reply(f);
     case CmdReadRegister: {
         const int a = AddressOf(f);
         auto r = EmptyReply(f);
@@ -158,8 +149,7 @@ std::optional<std::vector<std::uint8_t>> HandleRequest(SimDevice& dev, const Req
     }
     case CmdReadBlock: {
         const int slot = D(f, 1);
-        if (slot == kRunningSettings)
-            return std::vector<std::uint8_t>(dev.running.begin(), dev.running.end());
+        if (slot == kRunningSettings) return std::vector<std::uint8_t>(dev.running.begin(), dev.running.end());
         if (slot >= 8) return std::nullopt;
         const auto first = dev.memory.begin() + reg::PresetArea(slot, 0);
         return std::vector<std::uint8_t>(first, first + kBlockSize);
@@ -169,4 +159,4 @@ std::optional<std::vector<std::uint8_t>> HandleRequest(SimDevice& dev, const Req
     }
 }
 
-} // namespace orvix::sim
+}  // namespace orvix::sim

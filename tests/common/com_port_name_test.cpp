@@ -1,12 +1,12 @@
 // COM port numbers to device paths: the first open of COM k decides its path (the COMk entry's own
 // target), and every later open of the run opens that path while the entry still names it.
-#include "core/common/com_port_name.h"
-
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/common/com_port_name.h"
 
 namespace orvix {
 namespace {
@@ -75,5 +75,5 @@ TEST(ComPortResolver, LinkNameIsComAndTheNumber) {
     EXPECT_EQ(ComLinkName(32), "COM32");
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

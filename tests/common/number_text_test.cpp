@@ -1,9 +1,9 @@
 // Number texts are shown in boxes, captions and tool tips, and parsed back from them.
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <locale>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/common/number_text.h"
 
@@ -54,8 +54,9 @@ TEST(ParseNumber, TakesWholeTextsWithAPointOnly) {
     EXPECT_EQ(ParseNumber("-0.25"), -0.25);
     EXPECT_EQ(ParseNumber("+3"), 3.0);
     EXPECT_EQ(ParseNumber(".5"), 0.5);
-    for (const char* bad : {"", "1,5", "1.5x", "abc", "1e3", " 2", "+"}) EXPECT_EQ(ParseNumber(bad), std::nullopt) << bad;
+    for (const char* bad : {"", "1,5", "1.5x", "abc", "1e3", " 2", "+"})
+        EXPECT_EQ(ParseNumber(bad), std::nullopt) << bad;
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -16,11 +16,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+
 #include <gtest/gtest.h>
+
+#include "core/common/types.h"
 
 #include "ui/common/qt_prompter.h"
 #include "ui/common/qt_serial_port.h"
-#include "core/common/types.h"
 
 namespace orvix {
 namespace {
@@ -104,8 +106,7 @@ TEST(QtPrompter, ShowsTheExactBoxAndEnterTakesItsDefault) {
         EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
         EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::No));
     });
-    EXPECT_EQ(prompter.Show("               Are you sure ? ", "Exit", MsgIcon::None,
-                            MsgButtons::YesNo, MsgAnswer::No),
+    EXPECT_EQ(prompter.Show("               Are you sure ? ", "Exit", MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No),
               MsgAnswer::No);
 
     WhenBoxShown([](QMessageBox& box) {
@@ -114,9 +115,8 @@ TEST(QtPrompter, ShowsTheExactBoxAndEnterTakesItsDefault) {
         EXPECT_EQ(box.icon(), QMessageBox::Warning);
         EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
     });
-    EXPECT_EQ(prompter.Show("Time out", "", MsgIcon::Exclamation, MsgButtons::Ok, MsgAnswer::Ok),
-              MsgAnswer::Ok);
+    EXPECT_EQ(prompter.Show("Time out", "", MsgIcon::Exclamation, MsgButtons::Ok, MsgAnswer::Ok), MsgAnswer::Ok);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,7 +1,8 @@
 // Program writes and user events of the controls: a handler runs once per change and nested
 // inside the write, and never for a re-chosen combo item, a clicked option that was selected, or a
 // slider write.
-#include "ui/common/qt_controls.h"
+#include <string>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,9 +12,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+
 #include <gtest/gtest.h>
-#include <string>
-#include <vector>
+
+#include "ui/common/qt_controls.h"
 
 namespace orvix {
 namespace {
@@ -26,7 +28,8 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    template <class W> W* Add(W* w) {
+    template <class W>
+    W* Add(W* w) {
         layout->addWidget(w);
         w->show();  // a child added to a shown window would only show later
         layout->activate();
@@ -111,7 +114,7 @@ TEST_F(QtControlsTest, OptionRaisesOnlyWhenItWasNotSelected) {
     SelectOption(*a);
     QTest::mouseClick(a, Qt::LeftButton);  // already selected
     a->setFocus();
-    QTest::keyClick(a, Qt::Key_Space);     // already selected
+    QTest::keyClick(a, Qt::Key_Space);  // already selected
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_FALSE(a->isChecked());
     SelectOption(*a);
@@ -132,5 +135,5 @@ TEST_F(QtControlsTest, SliderWriteNeverRaisesButAUserMoveDoes) {
     EXPECT_EQ(log, (std::vector<std::string>{"6"}));
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,11 +1,11 @@
 // The bus scan on the simulated bus: which IDs are probed in which order, what the device list
 // records of the answers, and the progress captions shown before each probe.
-#include "core/link/bus_scan.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "core/link/bus_scan.h"
 
 #include "link/link_rig.h"
 
@@ -70,8 +70,7 @@ TEST(ScanProgressText, CutsToTheTenthBelowAndWritesItShortest) {
         {18, 19, ".", "94.7 %"}, {1, 32, ",", "3,1 %"},   {16, 32, ",", "50 %"},
     };
     // clang-format on
-    for (const Case& c : cases)
-        EXPECT_EQ(ScanProgressText(c.k, c.n, c.separator), c.text) << c.k << "/" << c.n;
+    for (const Case& c : cases) EXPECT_EQ(ScanProgressText(c.k, c.n, c.separator), c.text) << c.k << "/" << c.n;
 }
 
 TEST_F(BusScanTest, FullScanProbesEveryIdAndListsThoseThatAnswer) {
@@ -194,5 +193,5 @@ TEST_F(BusScanTest, IdOutsideTheBusEndsTheScanWithFalse) {
     }
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,11 +1,11 @@
 // The demo password from the environment variable's raw bytes: six printable Windows-1252 bytes
 // are taken as they are, anything else falls back to the default with a warning.
-#include "core/link/demo_password.h"
+#include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <string>
+#include "core/link/demo_password.h"
 
 namespace orvix {
 namespace {
@@ -49,5 +49,5 @@ TEST(DemoPassword, TakesSixPrintableBytesElseTheDefault) {
     }
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,10 +1,10 @@
 // The pure parts of delay, names and code page: a typed delay as up-down values, delay texts, the
 // centring of names and their bytes in the image, and the Windows-1252 conversion both ways.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/common/code_page.h"
 #include "core/params/channel_name_text.h"
@@ -21,22 +21,22 @@ struct EntryCase {
 
 TEST(DelayEntryToSteps, SplitsRoundsCarriesAndClamps) {
     const EntryCase cases[] = {
-        {1.5, false, {1, 24}},        // "1,5": 0.5 / 0.021 = 23.8
+        {1.5, false, {1, 24}},  // "1,5": 0.5 / 0.021 = 23.8
         {3000, false, {2500, 0}},
-        {0.68, true, {2, 0}},         // 0.68 m / 0.34
+        {0.68, true, {2, 0}},  // 0.68 m / 0.34
         {0, false, {0, 0}},
         {4.987, false, {4, 47}},
-        {0.0105, false, {0, 0}},      // exactly half a step: to the even 0
-        {0.0315, false, {0, 2}},      // one and a half steps: to the even 2
+        {0.0105, false, {0, 0}},  // exactly half a step: to the even 0
+        {0.0315, false, {0, 2}},  // one and a half steps: to the even 2
         // A rest that rounds to 48 steps is the next millisecond, not 47 steps.
         {4.998, false, {5, 0}},
-        {1.7, true, {5, 0}},          // 4.999999999999999 ms
+        {1.7, true, {5, 0}},  // 4.999999999999999 ms
         {2499.999, false, {2500, 0}},
         // No millisecond above 2500: the fine part stays 47.
         {2500.999, false, {2500, 47}},
         {3000.5, false, {2500, 24}},  // the coarse part is limited, the fine part kept
         {850.33558, true, {2500, 47}},
-        {-0.5, false, {0, 24}},       // a minus sign cannot be typed; nothing goes below 0
+        {-0.5, false, {0, 24}},  // a minus sign cannot be typed; nothing goes below 0
     };
     for (const EntryCase& c : cases) {
         EXPECT_EQ(DelayEntryToSteps(c.v, c.metres), c.steps) << c.v << (c.metres ? " m" : " ms");
@@ -136,5 +136,5 @@ TEST(CodePage, EveryByteSurvivesTheRoundTrip) {
     EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,10 +1,10 @@
 // Control positions, device values and their meanings at the ends of each range, and the guards
 // for stored bytes outside the ranges.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "core/params/conversions.h"
 
@@ -12,7 +12,13 @@ namespace orvix {
 namespace {
 
 TEST(ParamsSliderConversions, DeviceValueIsMaximumMinusPosition) {
-    struct Case { const char* what; int max; int position; double shown; double (*meaning)(int); };
+    struct Case {
+        const char* what;
+        int max;
+        int position;
+        double shown;
+        double (*meaning)(int);
+    };
     const Case cases[] = {
         {"gain top", kGainByteMax, 0, 12, GainDb},
         {"gain middle", kGainByteMax, 60, 0, GainDb},
@@ -99,7 +105,14 @@ TEST(ParamsFrequencyAndBandwidth, CodesToHzAndOctaves) {
 }
 
 TEST(ParamsDelayConversions, TimeDistanceAndBytes) {
-    struct Case { int coarse; int fine; double ms; double metres; int high; int low; };
+    struct Case {
+        int coarse;
+        int fine;
+        double ms;
+        double metres;
+        int high;
+        int low;
+    };
     const Case cases[] = {
         {0, 0, 0, 0, 0, 0},
         {0, 1, 0.021, 0.00714, 0, 0},
@@ -127,5 +140,5 @@ TEST(ParamsPhaseByte, BoolAtTheByteEdge) {
     EXPECT_EQ(PhaseByte(false), 0);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,7 +1,7 @@
 // The flags byte and the mute mask: composing, splitting and single-bit changes.
-#include <gtest/gtest.h>
-
 #include <array>
+
+#include <gtest/gtest.h>
 
 #include "core/params/dev_flags.h"
 #include "core/params/dev_rec.h"
@@ -10,7 +10,11 @@ namespace orvix {
 namespace {
 
 TEST(ParamsDevFlagsByte, ComposeAndSplitKnownBytes) {
-    struct Case { const char* what; DevFlags flags; int byte; };
+    struct Case {
+        const char* what;
+        DevFlags flags;
+        int byte;
+    };
     const Case cases[] = {
         {"none", {}, 0},
         {"all six", {true, true, true, true, true, true}, 252},
@@ -46,13 +50,18 @@ TEST(ParamsDevFlagsByte, DevRecFieldsRoundTrip) {
 }
 
 TEST(ParamsDevFlagsByte, WithBitChangesOnlyItsBit) {
-    struct Case { int byte; int bit; bool set; int want; };
+    struct Case {
+        int byte;
+        int bit;
+        bool set;
+        int want;
+    };
     const Case cases[] = {
-        {0x20, 6, true, 0x60},  {0x60, 6, false, 0x20},  // time <-> metres
-        {0xA0, 6, true, 0xE0},  {0xE0, 6, false, 0xA0},  // the lock bit stays
-        {0x60, 6, true, 0x60},  {0x20, 6, false, 0x20},  // already so: unchanged
-        {0x03, 4, true, 0x13},  {0xFF, 4, false, 0xEF},  // bits 0 and 1 as read stay
-        {0x55, 8, true, 0x55},  {0x55, -1, false, 0x55},  // no such bit
+        {0x20, 6, true, 0x60}, {0x60, 6, false, 0x20},   // time <-> metres
+        {0xA0, 6, true, 0xE0}, {0xE0, 6, false, 0xA0},   // the lock bit stays
+        {0x60, 6, true, 0x60}, {0x20, 6, false, 0x20},   // already so: unchanged
+        {0x03, 4, true, 0x13}, {0xFF, 4, false, 0xEF},   // bits 0 and 1 as read stay
+        {0x55, 8, true, 0x55}, {0x55, -1, false, 0x55},  // no such bit
     };
     for (const auto& c : cases)
         EXPECT_EQ(WithBit(static_cast<std::uint8_t>(c.byte), c.bit, c.set), c.want)
@@ -71,5 +80,5 @@ TEST(ParamsMuteMaskByte, OneBitPerChannel) {
     for (int b = 0; b < 256; ++b) EXPECT_EQ(ComposeMuteMask(SplitMuteMask(static_cast<MuteMask>(b))), b);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

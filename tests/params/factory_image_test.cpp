@@ -1,9 +1,9 @@
 // The factory image a demo device starts with, read through the address tables and the record
 // layout as the blocks read it.
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/common/tables.h"
 #include "core/params/conversions.h"
@@ -113,5 +113,5 @@ TEST_F(ParamsFactoryImageTest, OutputsFormACrossoverChain) {
     }
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

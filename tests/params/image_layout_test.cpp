@@ -1,12 +1,12 @@
 // The address tables against the record layout of the parameter image, the three members of a
 // DevImage, and the index families' mapping to channels.
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/common/tables.h"
 #include "core/params/param_image.h"
@@ -39,8 +39,8 @@ TEST(ParamsAddressTables, EveryEntryIsBlockBasePlusRecordOffset) {
     for (int s = 0; s < kShelfCount; ++s) {
         const auto [ch, filter] = ShelfChannel(s);
         const int offset = !IsInputChannel(ch) ? layout::output::kShelf
-                           : filter == 0      ? layout::input::kLowShelf
-                                              : layout::input::kHighShelf;
+                           : filter == 0       ? layout::input::kLowShelf
+                                               : layout::input::kHighShelf;
         EXPECT_EQ(At(AddrShelf, s), layout::BlockBase(ch) + offset) << "shelf " << s;
     }
     for (int x = 0; x < kCrossoverCount; ++x) {
@@ -79,7 +79,8 @@ TEST(ParamsAddressTables, RecordsTileTheImageWithoutOverlap) {
         if (i == 70 || i == 142) {
             EXPECT_TRUE(who.empty()) << "byte " << i << " is spare";
         } else {
-            ASSERT_EQ(who.size(), 1u) << "byte " << i << (who.empty() ? " unclaimed" : " claimed by " + who[0] + " and " + who[1]);
+            ASSERT_EQ(who.size(), 1u) << "byte " << i
+                                      << (who.empty() ? " unclaimed" : " claimed by " + who[0] + " and " + who[1]);
         }
     }
     EXPECT_EQ(layout::kMuteCopy, 71);
@@ -96,7 +97,13 @@ TEST(ParamsAddressTables, LastOutputNameEndsTheDeviceMemory) {
 }
 
 TEST(ParamsIndexFamilies, MapToChannelAndPosition) {
-    struct Case { const char* what; ChannelPosition got; ChannelPosition want; int record; int wantRecord; };
+    struct Case {
+        const char* what;
+        ChannelPosition got;
+        ChannelPosition want;
+        int record;
+        int wantRecord;
+    };
     const Case cases[] = {
         {"band 0 = In A band 0", BandChannel(0), {0, 0}, At(AddrPeq, 0), 5},
         {"band 19 = In B band 9", BandChannel(19), {1, 9}, At(AddrPeq, 19), 122},
@@ -148,8 +155,10 @@ TEST(ParamsDevImageRecord, MembersFollowEachOtherWithoutGap) {
     img.ViewBlock(0) = 6;
     img.ViewBlock(view::ShowCursor(0)) = 7;
     img.ViewBlock(80) = 8;
-    struct { int byte; int value; } const want[] = {{0, 1}, {432, 2}, {449, 3}, {451, 4},
-                                                    {689, 5}, {690, 6}, {720, 7}, {770, 8}};
+    struct {
+        int byte;
+        int value;
+    } const want[] = {{0, 1}, {432, 2}, {449, 3}, {451, 4}, {689, 5}, {690, 6}, {720, 7}, {770, 8}};
     for (const auto& w : want) EXPECT_EQ(img.Bytes.at(static_cast<std::size_t>(w.byte)), w.value) << w.byte;
 
     EXPECT_EQ(view::OverlayCheck(4, 5), 29);
@@ -187,5 +196,5 @@ TEST(ParamsDevImageRecord, DeviceMemoryLoadKeepsTheSpareByteAndTheRest) {
     EXPECT_EQ(img.ParamImage(0), 7) << "a short buffer changes nothing";
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,17 +1,19 @@
 // The Edit Names dialog: filled from the window it is opened for, the inputs shown but fixed, six
 // characters a box, and OK's question before the names go to the window and the device.
+#include <vector>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <vector>
 
-#include "../window/ctrl_rig.h"
 #include "ui/params/channel_names.h"
 #include "ui/presets/FrmEditLabel.h"
 #include "ui/window/click_label.h"
+
+#include "../window/ctrl_rig.h"
 
 namespace orvix {
 namespace {
@@ -51,16 +53,19 @@ TEST_F(FrmEditLabelTest, EachOpeningShowsTheNamesOfItsOwnWindow) {
     Name(*first, {"In A", "In B", "Bass", "Mid", "Top", "Sub", "Fill", "Mon"});
     Name(*second, {"In A", "In B", "L", "R", "C", "LFE", "SL", "SR"});
 
-    WhileShown<FrmEditLabel>([&] { QTest::mouseClick(second->Command2[7], Qt::LeftButton); }, [&](FrmEditLabel& d) {
-        EXPECT_EQ(Boxes(d), (std::vector<std::string>{"In A", "In B", "L", "R", "C", "LFE", "SL", "SR"}));
-        EXPECT_EQ(d.windowTitle(), "Orvix-A Edit Names");
-        QTest::mouseClick(d.Command1[1], Qt::LeftButton);  // Cancel
-    });
-    WhileShown<FrmEditLabel>([&] { QTest::mouseClick(first->Command2[7], Qt::LeftButton); }, [&](FrmEditLabel& d) {
-        EXPECT_EQ(Boxes(d),
-                  (std::vector<std::string>{"In A", "In B", "Bass", "Mid", "Top", "Sub", "Fill", "Mon"}));
-        QTest::mouseClick(d.Command1[1], Qt::LeftButton);
-    });
+    WhileShown<FrmEditLabel>(
+        [&] { QTest::mouseClick(second->Command2[7], Qt::LeftButton); },
+        [&](FrmEditLabel& d) {
+            EXPECT_EQ(Boxes(d), (std::vector<std::string>{"In A", "In B", "L", "R", "C", "LFE", "SL", "SR"}));
+            EXPECT_EQ(d.windowTitle(), "Orvix-A Edit Names");
+            QTest::mouseClick(d.Command1[1], Qt::LeftButton);  // Cancel
+        });
+    WhileShown<FrmEditLabel>(
+        [&] { QTest::mouseClick(first->Command2[7], Qt::LeftButton); },
+        [&](FrmEditLabel& d) {
+            EXPECT_EQ(Boxes(d), (std::vector<std::string>{"In A", "In B", "Bass", "Mid", "Top", "Sub", "Fill", "Mon"}));
+            QTest::mouseClick(d.Command1[1], Qt::LeftButton);
+        });
     EXPECT_TRUE(bus.FrameLog().empty());
     EXPECT_TRUE(prompter.boxes.empty());
 }
@@ -88,19 +93,20 @@ TEST_F(FrmEditLabelTest, NoKeepsTheDialogOpenWithTheTypedNames) {
     FrmCtrl* frm = Open(4);
     ASSERT_TRUE(frm);
     prompter.answers = {MsgAnswer::No};
-    WhileShown<FrmEditLabel>([&] { ShowFrmEditLabel(app, *frm); }, [&](FrmEditLabel& d) {
-        d.Text1[2]->setText("Woof");
-        QTest::mouseClick(d.Command1[0], Qt::LeftButton);
-        ASSERT_EQ(prompter.boxes.size(), 1u);
-        const test::ShownBox& box = prompter.boxes[0];
-        EXPECT_EQ(box.text, "               Are you sure ? ");
-        EXPECT_EQ(box.title, "Edit Names");
-        EXPECT_EQ(box.icon, MsgIcon::None);
-        EXPECT_EQ(box.buttons, MsgButtons::YesNo);
-        EXPECT_EQ(box.defaultButton, MsgAnswer::Yes);
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.Text1[2]->text(), "Woof");
-    });
+    WhileShown<FrmEditLabel>([&] { ShowFrmEditLabel(app, *frm); },
+                             [&](FrmEditLabel& d) {
+                                 d.Text1[2]->setText("Woof");
+                                 QTest::mouseClick(d.Command1[0], Qt::LeftButton);
+                                 ASSERT_EQ(prompter.boxes.size(), 1u);
+                                 const test::ShownBox& box = prompter.boxes[0];
+                                 EXPECT_EQ(box.text, "               Are you sure ? ");
+                                 EXPECT_EQ(box.title, "Edit Names");
+                                 EXPECT_EQ(box.icon, MsgIcon::None);
+                                 EXPECT_EQ(box.buttons, MsgButtons::YesNo);
+                                 EXPECT_EQ(box.defaultButton, MsgAnswer::Yes);
+                                 EXPECT_TRUE(d.isVisible());
+                                 EXPECT_EQ(d.Text1[2]->text(), "Woof");
+                             });
     EXPECT_TRUE(bus.FrameLog().empty());
     EXPECT_EQ(frm->Label300[2]->text(), "Out1");
 }
@@ -110,13 +116,14 @@ TEST_F(FrmEditLabelTest, YesAppliesAllEightBoxesAndCloses) {
     ASSERT_TRUE(frm);
     prompter.answers = {MsgAnswer::Yes};
     int result = -1;
-    WhileShown<FrmEditLabel>([&] { ShowFrmEditLabel(app, *frm); }, [&](FrmEditLabel& d) {
-        d.Text1[2]->setText("Woof");
-        d.Text1[7]->setText("");
-        QTest::mouseClick(d.Command1[0], Qt::LeftButton);
-        EXPECT_FALSE(d.isVisible());
-        result = d.result();
-    });
+    WhileShown<FrmEditLabel>([&] { ShowFrmEditLabel(app, *frm); },
+                             [&](FrmEditLabel& d) {
+                                 d.Text1[2]->setText("Woof");
+                                 d.Text1[7]->setText("");
+                                 QTest::mouseClick(d.Command1[0], Qt::LeftButton);
+                                 EXPECT_FALSE(d.isVisible());
+                                 result = d.result();
+                             });
     EXPECT_EQ(result, QDialog::Accepted);
 
     const Frames wire = bus.FrameLog();
@@ -134,11 +141,12 @@ TEST_F(FrmEditLabelTest, CancelDiscardsTheTypedNames) {
     FrmCtrl* frm = Open(4);
     ASSERT_TRUE(frm);
     int result = -1;
-    WhileShown<FrmEditLabel>([&] { ShowFrmEditLabel(app, *frm); }, [&](FrmEditLabel& d) {
-        d.Text1[2]->setText("Woof");
-        QTest::mouseClick(d.Command1[1], Qt::LeftButton);
-        result = d.result();
-    });
+    WhileShown<FrmEditLabel>([&] { ShowFrmEditLabel(app, *frm); },
+                             [&](FrmEditLabel& d) {
+                                 d.Text1[2]->setText("Woof");
+                                 QTest::mouseClick(d.Command1[1], Qt::LeftButton);
+                                 result = d.result();
+                             });
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_TRUE(prompter.boxes.empty());
     EXPECT_TRUE(bus.FrameLog().empty());
@@ -150,10 +158,11 @@ TEST_F(FrmEditLabelTest, AFailedNameRequestClosesTheDialogWithTheWindow) {
     ASSERT_TRUE(frm);
     prompter.answers = {MsgAnswer::Yes};
     port.failNextWrite = true;
-    WhileShown<FrmEditLabel>([&] { ShowFrmEditLabel(app, *frm); }, [&](FrmEditLabel& d) {
-        QTest::mouseClick(d.Command1[0], Qt::LeftButton);
-        EXPECT_FALSE(d.isVisible());
-    });
+    WhileShown<FrmEditLabel>([&] { ShowFrmEditLabel(app, *frm); },
+                             [&](FrmEditLabel& d) {
+                                 QTest::mouseClick(d.Command1[0], Qt::LeftButton);
+                                 EXPECT_FALSE(d.isVisible());
+                             });
     ASSERT_EQ(prompter.boxes.size(), 2u);
     EXPECT_EQ(prompter.boxes[1].title, "Communication problem");
     EXPECT_TRUE(bus.FrameLog().empty());
@@ -161,5 +170,5 @@ TEST_F(FrmEditLabelTest, AFailedNameRequestClosesTheDialogWithTheWindow) {
     EXPECT_TRUE(frm.isNull());
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

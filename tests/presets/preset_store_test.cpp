@@ -1,6 +1,10 @@
 // Storing a preset in the device: the dialog's list, name and position, the question, and the 450
 // register writes in their order (mute mask, slot marker, 16 name characters, 432 image bytes);
 // a failure stops the store where it stands.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -11,14 +15,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <string>
-#include <utility>
-#include <vector>
 
-#include "../window/ctrl_rig.h"
+#include "core/presets/preset_store.h"
+
 #include "ui/common/twips.h"
 #include "ui/presets/FrmStore.h"
-#include "core/presets/preset_store.h"
+
+#include "../window/ctrl_rig.h"
 #include "support/paint_counter.h"
 
 namespace orvix {
@@ -79,7 +82,9 @@ protected:
     }
 
     DevRec& Rec() { return app.state.params.DevRec[kDev]; }
-    Bytes ImageBytes() { return Bytes(app.state.params.DevImage[kDev].Bytes.begin(), app.state.params.DevImage[kDev].Bytes.end()); }
+    Bytes ImageBytes() {
+        return Bytes(app.state.params.DevImage[kDev].Bytes.begin(), app.state.params.DevImage[kDev].Bytes.end());
+    }
 
     // Types the name, chooses the position, answers the question and clicks "Store".
     void Store(FrmStore& d, const QString& name, int pos, MsgAnswer answer = MsgAnswer::Yes) {
@@ -186,16 +191,16 @@ TEST_F(PresetStoreTest, StoreWritesMaskMarkerNameAndImageOneRegisterEach) {
         EXPECT_EQ(Rec().PresetUsed[static_cast<std::size_t>(c.pos)], 85);
         Bytes expected = before;
         expected[433 + 0x12] = c.mask;
-        for (int k = 0; k < 16; ++k) expected[static_cast<std::size_t>(433 + 0x40 + 16 * c.pos + k)] =
-            static_cast<std::uint8_t>(c.stored[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < 16; ++k)
+            expected[static_cast<std::size_t>(433 + 0x40 + 16 * c.pos + k)] =
+                static_cast<std::uint8_t>(c.stored[static_cast<std::size_t>(k)]);
         EXPECT_EQ(ImageBytes(), expected);
 
         // The device holds the preset in the slot's area.
         const sim::SimDevice* dev = bus.Find(kDev);
         ASSERT_TRUE(dev);
         EXPECT_EQ(dev->memory[static_cast<std::size_t>(0x30 + c.pos)], 0x55);
-        for (int j = 0; j < 432; ++j)
-            ASSERT_EQ(dev->memory[static_cast<std::size_t>(c.areaFirst + j)], ImageByte(j));
+        for (int j = 0; j < 432; ++j) ASSERT_EQ(dev->memory[static_cast<std::size_t>(c.areaFirst + j)], ImageByte(j));
 
         EXPECT_EQ(frm->windowTitle().toStdString(),
                   "ID:6 Orvix-A - Last preset loaded: come from DEVICE - " + c.stored);
@@ -281,7 +286,7 @@ TEST_F(PresetStoreTest, NoKeepsTheDialogOpenAndCancelClosesIt) {
 
 TEST_F(PresetStoreTest, AFailedRequestStopsTheStoreWhereItStands) {
     struct Case {
-        int failAfter;         // requests answered before the one that fails
+        int failAfter;           // requests answered before the one that fails
         std::uint8_t usedAfter;  // the slot's marker record afterwards
     };
     for (const Case c : {Case{0, 0}, Case{1, 0}, Case{2, 85}, Case{20, 85}}) {
@@ -342,12 +347,13 @@ TEST_F(PresetStoreTest, InDemoModeTheRecordsAndTheCaptionChangeWithoutTraffic) {
 }
 
 TEST_F(PresetStoreTest, TheToolbarOpensTheDialogModally) {
-    WhileShown<FrmStore>([&] { QTest::mouseClick(frm->Command2[2], Qt::LeftButton); }, [&](FrmStore& d) {
-        QTest::mouseClick(d.Command1[0], Qt::LeftButton);  // Cancel
-        EXPECT_FALSE(d.isVisible());
-    });
+    WhileShown<FrmStore>([&] { QTest::mouseClick(frm->Command2[2], Qt::LeftButton); },
+                         [&](FrmStore& d) {
+                             QTest::mouseClick(d.Command1[0], Qt::LeftButton);  // Cancel
+                             EXPECT_FALSE(d.isVisible());
+                         });
     EXPECT_TRUE(bus.FrameLog().empty());
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

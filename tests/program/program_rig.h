@@ -4,42 +4,46 @@
 // what the devices received (devsim's frame log) and what they hold (devsim's state file).
 #pragma once
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QCheckBox>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTableWidget>
-#include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ui/link/FrmSearchNet.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
 #include "core/link/protocol.h"
-#include "sim/devsim_process.h"
+
+#include "ui/link/FrmSearchNet.h"
 #include "ui/startup/FrmSelect.h"
 #include "ui/startup/program.h"
+#include "ui/window/FrmCtrl.h"
+#include "ui/window/control_windows.h"
+
+#include "sim/devsim_process.h"
 #include "startup/temp_folder.h"
 #include "support/fake_file_chooser.h"
 #include "support/frame_log.h"
 #include "support/scripted_prompter.h"
-#include "ui/window/FrmCtrl.h"
-#include "ui/window/control_windows.h"
 
 namespace orvix::test {
 
@@ -121,8 +125,8 @@ protected:
     // Serves `ids` on COM1 of the folder; `names` are the devices' name registers, `more` further
     // options of devsim.
     void StartDevsim(const QString& ids, const std::map<int, QString>& names = {}, const QStringList& more = {}) {
-        QStringList args{"--dir", Path(""), "--com", "1", "--ids", ids, "--log", LogPath(),
-                         "--state", Path("devsim.state")};
+        QStringList args{"--dir", Path(""), "--com",   "1",       "--ids",
+                         ids,     "--log",  LogPath(), "--state", Path("devsim.state")};
         for (const auto& [id, name] : names) args << "--name" << QString::number(id) + "=" + name;
         args << more;
         ASSERT_TRUE(devsim.Start(ORVIX_DEVSIM_PATH, args)) << devsim.ErrorOutput().toStdString();
@@ -216,8 +220,7 @@ protected:
 
     // The boxes shown since the last call, each compared in every field.
     void ExpectBoxes(const std::vector<Box>& expected) {
-        const std::vector<ShownBox> shown(prompter.boxes.begin() + static_cast<long>(boxesSeen_),
-                                          prompter.boxes.end());
+        const std::vector<ShownBox> shown(prompter.boxes.begin() + static_cast<long>(boxesSeen_), prompter.boxes.end());
         boxesSeen_ = prompter.boxes.size();
         ASSERT_EQ(shown.size(), expected.size());
         for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -243,11 +246,13 @@ protected:
     }
     // Waits until devsim has logged a frame since the last TakeFrames that `matches`.
     bool AwaitFrame(const std::function<bool(const std::string&)>& matches) {
-        return QTest::qWaitFor([&] {
-            const std::vector<std::string> lines = ReadLines(LogPath());
-            return std::any_of(lines.begin() + static_cast<long>(std::min(framesSeen_, lines.size())),
-                               lines.end(), matches);
-        }, kStepMs);
+        return QTest::qWaitFor(
+            [&] {
+                const std::vector<std::string> lines = ReadLines(LogPath());
+                return std::any_of(lines.begin() + static_cast<long>(std::min(framesSeen_, lines.size())), lines.end(),
+                                   matches);
+            },
+            kStepMs);
     }
     bool AwaitFrame(const std::string& line) {
         return AwaitFrame([&](const std::string& l) { return l == line; });
@@ -286,4 +291,4 @@ private:
     std::size_t framesSeen_ = 0;
 };
 
-} // namespace orvix::test
+}  // namespace orvix::test

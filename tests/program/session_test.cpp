@@ -2,27 +2,30 @@
 // the window reaches the device and the device ends up holding what the window shows; presets go
 // to a file and back, into a preset memory and back; the lock disables the controls; the device
 // is disconnected and reconnected from the list; File > Exit sends the exit request.
-#include <QAction>
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QRadioButton>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSlider>
-#include <QTest>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
 #include "core/params/param_image.h"
+
 #include "ui/presets/FrmCopyIn.h"
 #include "ui/presets/FrmEditLabel.h"
 #include "ui/presets/FrmPassword.h"
 #include "ui/presets/FrmRead.h"
 #include "ui/presets/FrmStore.h"
+
 #include "program_rig.h"
 
 namespace orvix {
@@ -55,8 +58,7 @@ Bytes ReadFile(const std::filesystem::path& file) {
 // Equal byte for byte; a difference is reported with its position.
 void ExpectSameBytes(const Bytes& got, const Bytes& expected) {
     ASSERT_EQ(got.size(), expected.size());
-    for (std::size_t i = 0; i < got.size(); ++i)
-        EXPECT_EQ(int(got[i]), int(expected[i])) << "byte " << i;
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(int(got[i]), int(expected[i])) << "byte " << i;
 }
 
 class SessionTest : public test::ProgramRig {
@@ -167,8 +169,8 @@ TEST_F(SessionTest, EveryChangeReachesTheDeviceAndPresetsTravelBothWays) {
     const std::vector<std::string> loaded = TakeFrames();
     EXPECT_GT(loaded.size(), 100u);
     // A device without status bit 2 takes no bracket around the load.
-    EXPECT_TRUE(std::none_of(loaded.begin(), loaded.end(),
-                             [](const std::string& f) { return f.substr(9, 2) == "0A"; }));
+    EXPECT_TRUE(
+        std::none_of(loaded.begin(), loaded.end(), [](const std::string& f) { return f.substr(9, 2) == "0A"; }));
     gateRecordsSent = true;
     // Every block of the file, and, the device lacking status bit 2, the mutes of a load
     // without stored mutes: inputs on, outputs muted.
@@ -212,9 +214,8 @@ TEST_F(SessionTest, EveryChangeReachesTheDeviceAndPresetsTravelBothWays) {
     prompter.answers = {MsgAnswer::Yes};
     test::Click(w->Command2[3]);
     ExpectBoxes({Question("Overwrite current editing, are you sure ? ", "Read Preset", MsgAnswer::Yes)});
-    EXPECT_EQ(TakeFrames(), (std::vector<std::string>{
-                                Hex(kDev, CmdReadRegister, ReadRegisterData(reg::RegMuteMask)),
-                                Hex(kDev, CmdReadBlock, DataBytes{2, 0, 0, 0, 0, 0, 0, 0})}));
+    EXPECT_EQ(TakeFrames(), (std::vector<std::string>{Hex(kDev, CmdReadRegister, ReadRegisterData(reg::RegMuteMask)),
+                                                      Hex(kDev, CmdReadBlock, DataBytes{2, 0, 0, 0, 0, 0, 0, 0})}));
     EXPECT_EQ(ImageParams(), stored.Memory(reg::PresetArea(2, 0), kBlockSize));
     EXPECT_EQ(w->windowTitle().toStdString(), "ID:4 Orvix-A - Last preset loaded: come from DEVICE - " + name);
     // The read sends nothing: the device runs on with the gain moved after the store, until the
@@ -261,8 +262,8 @@ TEST_F(SessionTest, EveryChangeReachesTheDeviceAndPresetsTravelBothWays) {
         ExpectBoxes({});
         const std::uint8_t flags = Device(kDev).memory.at(reg::RegFlags);
         EXPECT_EQ((flags & 0x80) != 0, lock);
-        EXPECT_EQ(TakeFrames(), std::vector<std::string>{
-                                    Hex(kDev, CmdWriteRegister, WriteRegisterData(reg::RegFlags, flags))});
+        EXPECT_EQ(TakeFrames(),
+                  std::vector<std::string>{Hex(kDev, CmdWriteRegister, WriteRegisterData(reg::RegFlags, flags))});
         ExpectDeviceHoldsTheImage();
         EXPECT_EQ(w->Frame1[kOut1]->isEnabled(), !lock);
         EXPECT_EQ(w->Frame5[0]->isEnabled(), !lock);
@@ -293,9 +294,10 @@ TEST_F(SessionTest, EveryChangeReachesTheDeviceAndPresetsTravelBothWays) {
             prompter.echo = true;
             program->mainWindow.mnuExit->trigger();
         },
-        ::testing::ExitedWithCode(0), "box \\[               Are you sure \\? \\] \\[Exit\\] icon=0 buttons=1 default=2");
+        ::testing::ExitedWithCode(0),
+        "box \\[               Are you sure \\? \\] \\[Exit\\] icon=0 buttons=1 default=2");
     EXPECT_TRUE(AwaitFrame(Hex(0, CmdExit)));
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -53,13 +53,13 @@ std::string Row(std::string name, int id) {
 
 struct StartCase {
     const char* what;
-    QString served;                 // the IDs devsim serves
+    QString served;  // the IDs devsim serves
     std::map<int, QString> names;
     std::function<void(FrmSelect&)> choose;
-    std::vector<int> probed;        // in order
-    std::vector<int> found;         // the list's rows
+    std::vector<int> probed;  // in order
+    std::vector<int> found;   // the list's rows
     std::vector<std::string> rows;
-    int open;                       // the row double-clicked
+    int open;  // the row double-clicked
 };
 
 class StartUpTest : public test::ProgramRig, public ::testing::WithParamInterface<int> {};
@@ -119,8 +119,9 @@ TEST_P(StartUpTest, TheDialogsChoiceIsScannedListedWithNamesAndOpensAWindow) {
     EXPECT_TRUE(List()->Label2->isHidden());
 }
 
-INSTANTIATE_TEST_SUITE_P(Connections, StartUpTest, ::testing::Values(0, 1),
-                         [](const auto& info) { return std::string(Cases()[static_cast<std::size_t>(info.param)].what); });
+INSTANTIATE_TEST_SUITE_P(Connections, StartUpTest, ::testing::Values(0, 1), [](const auto& info) {
+    return std::string(Cases()[static_cast<std::size_t>(info.param)].what);
+});
 
 class EarlyOpeningTest : public test::ProgramRig {};
 
@@ -165,5 +166,5 @@ TEST_F(EarlyOpeningTest, WithOneDeviceAWindowOpenedBeforeTheNamesShowsAndSavesWh
     ExpectBoxes({});
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

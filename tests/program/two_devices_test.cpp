@@ -1,13 +1,15 @@
 // Two devices in two windows of the shipped program: each window acts on its own device only.
+#include <string>
+#include <vector>
+
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
-#include <string>
-#include <vector>
 
 #include "core/common/tables.h"
 #include "core/params/param_image.h"
+
 #include "program_rig.h"
 
 namespace orvix {
@@ -67,5 +69,5 @@ TEST_F(TwoDevicesTest, EachWindowActsOnItsOwnDevice) {
     EXPECT_EQ(program->app.state.params.DevImage[3].RegMirror(reg::RegMuteMask), 0);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,10 +1,10 @@
 // The fake port as the exchange tests rely on it: answers arrive on the fake clock, polling moves
 // that clock, and the port fails where a test asks it to.
-#include "support/fake_serial_port.h"
+#include <functional>
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include "support/fake_serial_port.h"
 
 namespace orvix::test {
 namespace {
@@ -157,8 +157,7 @@ TEST_F(FakeSerialPortTest, ProvokedErrorsFailOneCallAndAClosedPortFailsEveryCall
 TEST_F(FakeSerialPortTest, ACountedWriteFailsAloneAndTheOthersReachTheLine) {
     port.failAtWrite = 3;
     std::vector<bool> written;
-    for (std::uint8_t cmd : {CmdProbe, CmdGain, CmdMute, CmdDelay, CmdPhase})
-        written.push_back(Send(kId, cmd));
+    for (std::uint8_t cmd : {CmdProbe, CmdGain, CmdMute, CmdDelay, CmdPhase}) written.push_back(Send(kId, cmd));
     EXPECT_EQ(written, (std::vector<bool>{true, true, false, true, true}));
     EXPECT_EQ(port.failAtWrite, 0);
     ASSERT_EQ(bus.FrameLog().size(), 4u);
@@ -178,5 +177,5 @@ TEST_F(FakeSerialPortTest, WritesAreKeptAsWrittenAndSplitFramesReachTheBusWhole)
     EXPECT_EQ(bus.FrameLog(), std::vector<RequestFrame>{gain});
 }
 
-} // namespace
-} // namespace orvix::test
+}  // namespace
+}  // namespace orvix::test

@@ -1,11 +1,11 @@
 // The simulated device as the other tests rely on it: what it answers, what it stores, and the
 // faults it can put on the line.
-#include "sim/sim_bus.h"
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <utility>
-#include <vector>
+#include "sim/sim_bus.h"
 
 namespace orvix::sim {
 namespace {
@@ -27,9 +27,7 @@ protected:
         EXPECT_EQ(answers.size(), 1u);
         return answers.empty() ? Answer{} : answers.front();
     }
-    void WriteByte(int address, std::uint8_t value) {
-        Ask(CmdWriteRegister, WriteRegisterData(address, value));
-    }
+    void WriteByte(int address, std::uint8_t value) { Ask(CmdWriteRegister, WriteRegisterData(address, value)); }
 
     SimBus bus;
     SimDevice& dev = bus.AddDevice(kId);
@@ -42,9 +40,8 @@ TEST_F(SimBusTest, ProbeIsAnsweredWithThePresenceFrameAfterBothTransfers) {
 }
 
 TEST_F(SimBusTest, RegisterAndPresetBytesReadBackWhatWasWritten) {
-    for (int address : {reg::RegFlags, reg::RegMuteMask, reg::RegPassword + 5,
-                        reg::RegCurrentPresetName, reg::PresetArea(0, 0),
-                        reg::PresetArea(7, kBlockSize - 1)}) {
+    for (int address : {reg::RegFlags, reg::RegMuteMask, reg::RegPassword + 5, reg::RegCurrentPresetName,
+                        reg::PresetArea(0, 0), reg::PresetArea(7, kBlockSize - 1)}) {
         SCOPED_TRACE(address);
         const auto value = static_cast<std::uint8_t>(0x80 | (address & 0x7F));
         WriteByte(address, value);
@@ -78,8 +75,7 @@ TEST_F(SimBusTest, PresetStoredByteByByteIsReadAsOneBlockOfItsSlot) {
 
 TEST_F(SimBusTest, RunningSettingsAreReadWithSlotFF) {
     for (int i = 0; i < kBlockSize; ++i) dev.running[i] = static_cast<std::uint8_t>(255 - i);
-    EXPECT_EQ(Ask(CmdReadBlock, {kRunningSettings}).bytes,
-              Bytes(dev.running.begin(), dev.running.end()));
+    EXPECT_EQ(Ask(CmdReadBlock, {kRunningSettings}).bytes, Bytes(dev.running.begin(), dev.running.end()));
 }
 
 TEST_F(SimBusTest, SilentRequestsAreLoggedButNotAnswered) {
@@ -87,7 +83,7 @@ TEST_F(SimBusTest, SilentRequestsAreLoggedButNotAnswered) {
         int id;
         std::uint8_t cmd;
         DataBytes d;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {6, CmdProbe, {}},             // no device has ID 6
         {kId, CmdExit, {}},
@@ -111,7 +107,7 @@ TEST_F(SimBusTest, BlockWritesLandInTheRunningMemoryAndAreAnswered) {
         std::uint8_t cmd;
         DataBytes d;
         std::vector<std::pair<int, std::uint8_t>> changed;  // running byte, value
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {CmdGain, {1, 0, 0, 0, 0, 0, 0, 70}, {{73, 70}}},
         {CmdGain, {2, 0, 0, 0, 0, 0, 0, 60}, {{184, 60}}},
@@ -180,8 +176,7 @@ TEST_F(SimBusTest, InputSourceAndMuteChangeOnlyTheirRegisterBit) {
 
 TEST_F(SimBusTest, MetersAreBytes4To11) {
     dev.meters = {1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_EQ(Ask(CmdReadMeters).bytes,
-              (Bytes{0xF0, 0xC3, kId, CmdReadMeters, 1, 2, 3, 4, 5, 6, 7, 8, 0xF7}));
+    EXPECT_EQ(Ask(CmdReadMeters).bytes, (Bytes{0xF0, 0xC3, kId, CmdReadMeters, 1, 2, 3, 4, 5, 6, 7, 8, 0xF7}));
 }
 
 TEST_F(SimBusTest, AFrameSplitAcrossWritesIsTakenOnceComplete) {
@@ -234,8 +229,7 @@ TEST_F(SimBusTest, ShortAnswersLoseTheirLastByteButBlocksStayWhole) {
 TEST_F(SimBusTest, LateAnswersCarryTheExtraDelay) {
     bus.LateNextAnswers(2, 3.0);
     EXPECT_DOUBLE_EQ(Ask(CmdProbe).delay, 2 * kFrameTime + 3.0);
-    EXPECT_DOUBLE_EQ(Ask(CmdReadBlock, {kRunningSettings}).delay,
-                     kFrameTime + SimBus::TransferTime(kBlockSize) + 3.0);
+    EXPECT_DOUBLE_EQ(Ask(CmdReadBlock, {kRunningSettings}).delay, kFrameTime + SimBus::TransferTime(kBlockSize) + 3.0);
     EXPECT_DOUBLE_EQ(Ask(CmdProbe).delay, 2 * kFrameTime);
 }
 
@@ -256,5 +250,5 @@ TEST_F(SimBusTest, ShortBlockSendsOnlyItsFirstBytes) {
     EXPECT_EQ(Ask(CmdReadBlock, {kRunningSettings}).bytes.size(), 432u);
 }
 
-} // namespace
-} // namespace orvix::sim
+}  // namespace
+}  // namespace orvix::sim

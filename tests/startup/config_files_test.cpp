@@ -1,8 +1,8 @@
 // TenDev.cfg and init.cfg: exact layout, files missing, short or longer than the record, values
 // no combo item offers, and folders where nothing can be written.
-#include "core/startup/config_files.h"
-
 #include <gtest/gtest.h>
+
+#include "core/startup/config_files.h"
 
 #include "startup/temp_folder.h"
 
@@ -70,7 +70,10 @@ TEST_F(ConfigFilesTest, TenDevWriteGrowsAShortFileToTheRecord) {
 }
 
 TEST(ListIdItem, OnlyStoredIdsThatHaveAnItemSelectIt) {
-    const struct { std::int16_t stored; int item; } cases[] = {
+    const struct {
+        std::int16_t stored;
+        int item;
+    } cases[] = {
         {0, 0}, {1, 1}, {17, 17}, {32, 32}, {33, 1}, {-1, 1}, {-32768, 1}, {32767, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(ListIdItem(c.stored), c.item) << c.stored;
@@ -98,7 +101,7 @@ TEST_F(ConfigFilesTest, InitCfgReadsItsLayoutFromFilesOfAnyLength) {
         std::int16_t port;
         std::string text;
         Extra extra;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {"half a port", {3}, 3, "", {}},
         {"port only", {12, 0}, 12, "", {}},
@@ -145,7 +148,10 @@ TEST_F(ConfigFilesTest, InitCfgLengthBeyondTheFileKeepsTheTextItHas) {
 }
 
 TEST(CommPortItem, PortsWithoutAnItemShowNone) {
-    const struct { std::int16_t stored; int item; } cases[] = {
+    const struct {
+        std::int16_t stored;
+        int item;
+    } cases[] = {
         {0, 0}, {1, 1}, {32, 32}, {33, 0}, {-1, 0}, {-32768, 0}, {32767, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(CommPortItem(c.stored), c.item) << c.stored;
@@ -173,5 +179,5 @@ TEST_F(ConfigFilesTest, AFolderInPlaceOfTheFileFails) {
     EXPECT_EQ(WriteInitCfg(Dir(), InitCfgRecord{}), CfgResult::Failed);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,7 +1,14 @@
 // The connection dialog driven through its real widgets: what it loads from and writes to its two
 // files, the link-type and single-ID rules, the widths per kind, the duplicate check, and the
 // exit question on every close but ">>".
-#include "ui/startup/FrmSelect.h"
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,20 +17,16 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
+
 #include <gtest/gtest.h>
-#include <memory>
-#include <string>
-#include <vector>
+
+#include "core/common/types.h"
+#include "core/startup/app.h"
 
 #include "ui/common/twips.h"
-#include "core/common/types.h"
+#include "ui/startup/FrmSelect.h"
+
 #include "sim/sim_bus.h"
-#include "core/startup/app.h"
 #include "startup/temp_folder.h"
 #include "support/fake_platform.h"
 
@@ -227,7 +230,11 @@ TEST_F(FrmSelectTest, UsbAfterAListKindReturnsToOneDeviceWithTheIdFrameDisabled)
 TEST_F(FrmSelectTest, EachKindSetsItsFlagsAndTheColumnsShown) {
     FrmSelect& d = Open();
     Click(d.Option2[1]);
-    const struct { int kind; int width; bool multi, ten, twenty, idFrame; } cases[] = {
+    const struct {
+        int kind;
+        int width;
+        bool multi, ten, twenty, idFrame;
+    } cases[] = {
         {1, FrmSelect::kWidthTwenty, true, false, true, false},
         {2, FrmSelect::kWidthTen, true, true, false, false},
         {3, FrmSelect::kWidthLeft, true, false, false, false},
@@ -258,7 +265,12 @@ TEST_F(FrmSelectTest, GoRefusesEqualIdsAmongTheEntriesOfTheKind) {
     std::vector<int> lastRepeats = twentyDifferent;
     lastRepeats[19] = lastRepeats[3];
 
-    const struct { const char* name; int kind; std::vector<int> ids; bool refused; } cases[] = {
+    const struct {
+        const char* name;
+        int kind;
+        std::vector<int> ids;
+        bool refused;
+    } cases[] = {
         {"ten, all 1", 2, ones, true},
         {"twenty, all 1", 1, ones, true},
         {"one device, all 1", 0, ones, false},
@@ -326,7 +338,10 @@ TEST_F(FrmSelectTest, GoWritesTheListKeepingEntries20To32AndALongerFilesTail) {
 }
 
 TEST_F(FrmSelectTest, EveryCloseButGoAsksAndNoKeepsTheDialogUsable) {
-    const struct { const char* name; std::function<void(FrmSelect&)> close; } ways[] = {
+    const struct {
+        const char* name;
+        std::function<void(FrmSelect&)> close;
+    } ways[] = {
         {"Exit", [](FrmSelect& d) { Click(d.Command1[1]); }},
         {"title bar", [](FrmSelect& d) { d.close(); }},
         {"Escape", [](FrmSelect& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
@@ -361,7 +376,10 @@ TEST_F(FrmSelectTest, EveryCloseButGoAsksAndNoKeepsTheDialogUsable) {
 }
 
 TEST_F(FrmSelectTest, YesEndsTheProgramWithoutWritingTheList) {
-    const struct { const char* name; std::function<void(FrmSelect&)> close; } ways[] = {
+    const struct {
+        const char* name;
+        std::function<void(FrmSelect&)> close;
+    } ways[] = {
         {"Exit", [](FrmSelect& d) { Click(d.Command1[1]); }},
         {"title bar", [](FrmSelect& d) { d.close(); }},
     };
@@ -380,7 +398,11 @@ TEST_F(FrmSelectTest, YesEndsTheProgramWithoutWritingTheList) {
 }
 
 TEST_F(FrmSelectTest, ExecReturnsAfterGoAndAfterAConfirmedExit) {
-    const struct { int button; int result; bool ended; } cases[] = {
+    const struct {
+        int button;
+        int result;
+        bool ended;
+    } cases[] = {
         {0, QDialog::Accepted, false},
         {1, QDialog::Rejected, true},
     };
@@ -401,8 +423,8 @@ TEST_F(FrmSelectTest, AFolderThatCannotBeWrittenIsReportedOnceAndTheDialogGoesOn
     FrmSelect& d = Open(folder);
     ASSERT_EQ(prompter.boxes.size(), 1u);
     const test::ShownBox& box = prompter.boxes[0];
-    EXPECT_EQ(box.text.rfind("Cannot write the configuration file " +
-                             (folder / "TenDev.cfg").string(), 0), 0u) << box.text;
+    EXPECT_EQ(box.text.rfind("Cannot write the configuration file " + (folder / "TenDev.cfg").string(), 0), 0u)
+        << box.text;
     EXPECT_EQ(box.title, kAppTitle);
     EXPECT_EQ(box.icon, MsgIcon::Exclamation);
     EXPECT_EQ(box.buttons, MsgButtons::Ok);
@@ -419,5 +441,5 @@ TEST_F(FrmSelectTest, AFolderThatCannotBeWrittenIsReportedOnceAndTheDialogGoesOn
     EXPECT_EQ(sel().DevIdList[9], 10);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,8 +1,6 @@
 // A fresh application folder per test, removed afterwards, with raw byte access to its files.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +8,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace orvix::test {
 
@@ -19,8 +19,7 @@ class TempFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("orvix-test-" + std::to_string(rd()) + std::to_string(rd()));
+        dir_ = std::filesystem::temp_directory_path() / ("orvix-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override {
@@ -51,4 +50,4 @@ private:
     std::filesystem::path dir_;
 };
 
-} // namespace orvix::test
+}  // namespace orvix::test

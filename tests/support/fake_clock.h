@@ -18,4 +18,4 @@ private:
     double now_ = kStart;
 };
 
-} // namespace orvix::test
+}  // namespace orvix::test

@@ -34,4 +34,4 @@ private:
     }
 };
 
-} // namespace orvix::test
+}  // namespace orvix::test

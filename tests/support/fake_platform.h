@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/link/exchange.h"
+
 #include "sim/sim_bus.h"
 #include "support/fake_clock.h"
 #include "support/fake_message_pump.h"
@@ -25,4 +26,4 @@ struct FakePlatform {
     LinkServices Services(Prompter& boxes) { return LinkServices{port, clock, boxes, programEnd, pump}; }
 };
 
-} // namespace orvix::test
+}  // namespace orvix::test

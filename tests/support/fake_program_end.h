@@ -17,4 +17,4 @@ public:
     int calls = 0;
 };
 
-} // namespace orvix::test
+}  // namespace orvix::test

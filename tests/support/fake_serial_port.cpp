@@ -76,11 +76,11 @@ bool FakeSerialPort::Write(std::span<const std::uint8_t> bytes) {
 bool FakeSerialPort::Read(int maxBytes, std::vector<std::uint8_t>& out) {
     if (Take(failNextRead) || !open_) return false;
     Deliver();
-    const auto n = static_cast<std::ptrdiff_t>(
-        std::clamp(std::min(maxBytes, bufferSize_), 0, static_cast<int>(received_.size())));
+    const auto n =
+        static_cast<std::ptrdiff_t>(std::clamp(std::min(maxBytes, bufferSize_), 0, static_cast<int>(received_.size())));
     out.assign(received_.begin(), received_.begin() + n);
     received_.erase(received_.begin(), received_.begin() + n);
     return true;
 }
 
-} // namespace orvix::test
+}  // namespace orvix::test

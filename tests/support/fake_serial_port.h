@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/common/platform.h"
+
 #include "sim/sim_bus.h"
 #include "support/fake_clock.h"
 
@@ -80,4 +81,4 @@ private:
     std::vector<std::vector<std::uint8_t>> writes_;
 };
 
-} // namespace orvix::test
+}  // namespace orvix::test

@@ -29,4 +29,4 @@ inline std::vector<std::string> ReadLogLines(const std::string& path) {
     return lines;
 }
 
-} // namespace orvix::test
+}  // namespace orvix::test

@@ -2,10 +2,11 @@
 // that processes no events in between sees only the paints made at once.
 #pragma once
 
+#include <functional>
+
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
-#include <functional>
 
 namespace orvix::test {
 
@@ -26,4 +27,4 @@ protected:
     }
 };
 
-} // namespace orvix::test
+}  // namespace orvix::test

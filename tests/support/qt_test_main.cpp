@@ -1,5 +1,6 @@
 // main() of the ui tests: the real widgets on Qt's offscreen platform.
 #include <QApplication>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {

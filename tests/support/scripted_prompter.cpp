@@ -10,10 +10,10 @@ bool HasButton(MsgButtons buttons, MsgAnswer a) {
     return a == MsgAnswer::Yes || a == MsgAnswer::No;
 }
 
-} // namespace
+}  // namespace
 
-MsgAnswer ScriptedPrompter::Show(const std::string& text, const std::string& title, MsgIcon icon,
-                                 MsgButtons buttons, MsgAnswer defaultButton) {
+MsgAnswer ScriptedPrompter::Show(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                                 MsgAnswer defaultButton) {
     MsgAnswer answer = defaultButton;
     if (!answers.empty()) {
         answer = answers.front();
@@ -27,4 +27,4 @@ MsgAnswer ScriptedPrompter::Show(const std::string& text, const std::string& tit
     return answer;
 }
 
-} // namespace orvix::test
+}  // namespace orvix::test

@@ -109,5 +109,5 @@ TEST_F(CtrlCloseTest, AFailureOfAnotherDeviceLeavesTheWindowAlone) {
     EXPECT_TRUE(app.state.windows.WinTab[0].InUse);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -13,9 +13,7 @@ namespace {
 class CtrlCurrentWindowTest : public test::CtrlRig {
 protected:
     int Current() const { return app.state.windows.CurrentWindow; }
-    DevSlot CurrentDevice() const {
-        return app.state.windows.WinTab[static_cast<std::size_t>(Current())].DevSlot;
-    }
+    DevSlot CurrentDevice() const { return app.state.windows.WinTab[static_cast<std::size_t>(Current())].DevSlot; }
 };
 
 TEST_F(CtrlCurrentWindowTest, ElevenWindowsEachActOnTheirOwnDevice) {
@@ -81,5 +79,5 @@ TEST_F(CtrlCurrentWindowTest, AFreedSlotIsTakenAgainByANewWindow) {
     EXPECT_EQ(area.subWindowList().size(), 3);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,6 +1,10 @@
 // The control window's events on real widgets: keys typed into the numeric boxes with their entry
 // rules and warnings, what reaches the wire, the up-downs that act on arrows or on every change,
 // the guard that keeps program writes from sending, the overview shortcuts and the flat question.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,15 +15,14 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
-#include <functional>
-#include <string>
-#include <vector>
+
+#include "core/common/tables.h"
 
 #include "ui/common/qt_controls.h"
-#include "core/common/tables.h"
-#include "ctrl_rig.h"
 #include "ui/window/click_label.h"
 #include "ui/window/up_down.h"
+
+#include "ctrl_rig.h"
 
 namespace orvix {
 namespace {
@@ -98,9 +101,12 @@ struct FreqBox {
 
 std::vector<FreqBox> FreqBoxes() {
     return {
-        {"band 13", [](FrmCtrl& f) { return f.Text4[13]; }, CmdPeq, AddrPeq[13], PeqRec::Size, "  Incorrect frequency value"},
-        {"shelf 4", [](FrmCtrl& f) { return f.Text7[4]; }, CmdShelf, AddrShelf[4], ShelfRec::Size, "  Incorrect frequency value"},
-        {"crossover 3", [](FrmCtrl& f) { return f.Text8[3]; }, CmdCrossover, AddrCrossover[3], CrossoverRec::Size, "  Incorrect f value"},
+        {"band 13", [](FrmCtrl& f) { return f.Text4[13]; }, CmdPeq, AddrPeq[13], PeqRec::Size,
+         "  Incorrect frequency value"},
+        {"shelf 4", [](FrmCtrl& f) { return f.Text7[4]; }, CmdShelf, AddrShelf[4], ShelfRec::Size,
+         "  Incorrect frequency value"},
+        {"crossover 3", [](FrmCtrl& f) { return f.Text8[3]; }, CmdCrossover, AddrCrossover[3], CrossoverRec::Size,
+         "  Incorrect f value"},
     };
 }
 
@@ -169,10 +175,10 @@ TEST_F(CtrlEventsTest, ATypedDelayIsSplitIntoCoarseAndFineAndSentOnce) {
         int coarse, fine;
     };
     const Case cases[] = {
-        {"1,5", false, "1.5", 1, 24},     // 0.5 / 0.021 = 23.8
+        {"1,5", false, "1.5", 1, 24},  // 0.5 / 0.021 = 23.8
         {"3000", false, "3000", 2500, 0},
-        {"2x5", false, "2 5", 2, 0},      // a letter becomes a space, and the first word counts
-        {"0,68", true, "0.68", 2, 0},     // 0.68 m / 0.34 = 2 ms
+        {"2x5", false, "2 5", 2, 0},   // a letter becomes a space, and the first word counts
+        {"0,68", true, "0.68", 2, 0},  // 0.68 m / 0.34 = 2 ms
         {" 4.998 ", false, " 4.998 ", 5, 0},
     };
     constexpr int k = 2;  // Out 1 on the "Delays" tab; its other set is k + 8
@@ -464,7 +470,6 @@ TEST_F(CtrlEventsTest, AnEventActsOnTheWindowTheUserActsIn) {
     }
 }
 
-
 TEST_F(CtrlEventsTest, AnExchangeThatFailsEndsTheHandlerWithTheWindow) {
     QPointer<FrmCtrl> window = frm;
     QLineEdit* box = frm->Text4[0];
@@ -481,5 +486,5 @@ TEST_F(CtrlEventsTest, AnExchangeThatFailsEndsTheHandlerWithTheWindow) {
     EXPECT_TRUE(window.isNull());
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -6,8 +6,10 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "ui/window/click_label.h"
 #include "core/window/ctrl_state.h"
+
+#include "ui/window/click_label.h"
+
 #include "ctrl_rig.h"
 
 namespace orvix {
@@ -22,8 +24,7 @@ TEST_F(CtrlLoadTest, OpensOnTheOverviewBoundToItsSlotAndSendsNothing) {
     ASSERT_NE(frm, nullptr);
 
     EXPECT_EQ(frm->SSTab1->currentIndex(), 10);
-    EXPECT_EQ(frm->windowTitle().toStdString(),
-              "ID:5 Orvix-A - Name Preset loaded from device: Club Night      ");
+    EXPECT_EQ(frm->windowTitle().toStdString(), "ID:5 Orvix-A - Name Preset loaded from device: Club Night      ");
     EXPECT_EQ(frm->SubWindow()->windowTitle(), frm->windowTitle());
     EXPECT_TRUE(bus.FrameLog().empty());
     EXPECT_TRUE(prompter.boxes.empty());
@@ -38,7 +39,8 @@ TEST_F(CtrlLoadTest, OpensOnTheOverviewBoundToItsSlotAndSendsNothing) {
     EXPECT_FALSE(s.link.ApplyAllBusy);
     EXPECT_EQ(s.ctrl.NoRedraw, 0);
     EXPECT_FALSE(s.startup.FirstLoad);
-    for (int ch = 0; ch < kChannelCount; ++ch) EXPECT_EQ(s.ctrl.LastMeter[5][static_cast<std::size_t>(ch)], kMeterNotPainted);
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        EXPECT_EQ(s.ctrl.LastMeter[5][static_cast<std::size_t>(ch)], kMeterNotPainted);
     EXPECT_EQ(s.ctrl.LastMeter[5][8], 0);  // only the eight channels
     EXPECT_TRUE(frm->Timer1->isActive());
     EXPECT_EQ(frm->Timer1->interval(), 2000);
@@ -73,5 +75,5 @@ TEST_F(CtrlLoadTest, InputLabelsShowTheDevicesSource) {
     EXPECT_TRUE(bus.FrameLog().empty());
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

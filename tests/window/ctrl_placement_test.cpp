@@ -73,7 +73,8 @@ protected:
         const QRect titleBar(sub.pos(), QSize(sub.width(), TitleBarHeight(sub)));
         EXPECT_TRUE(Viewport().contains(titleBar)) << "title bar " << Text(titleBar);
         EXPECT_TRUE(Viewport().contains(InViewport(*frm.Toolbar1))) << "toolbar " << Text(InViewport(*frm.Toolbar1));
-        EXPECT_TRUE(Viewport().contains(InViewport(*frm.SSTab1->tabBar()))) << "tabs " << Text(InViewport(*frm.SSTab1->tabBar()));
+        EXPECT_TRUE(Viewport().contains(InViewport(*frm.SSTab1->tabBar())))
+            << "tabs " << Text(InViewport(*frm.SSTab1->tabBar()));
     }
 
     // The caption area of the window's title bar, in workspace coordinates.
@@ -215,8 +216,7 @@ TEST_F(CtrlPlacementTest, AWindowTheUserMovedKeepsItsPlace) {
     const QPoint grip = sub.mapToGlobal(QPoint(sub.width() / 3, step / 2));
     const QPoint dropped = placedFirst + QPoint(40, 30);
     const auto moveTo = [&sub](QPoint onScreen, Qt::MouseButtons held) {
-        QMouseEvent move(QEvent::MouseMove, sub.mapFromGlobal(onScreen), onScreen, Qt::NoButton, held,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, sub.mapFromGlobal(onScreen), onScreen, Qt::NoButton, held, Qt::NoModifier);
         QApplication::sendEvent(&sub, &move);
     };
     moveTo(grip, Qt::NoButton);
@@ -242,5 +242,5 @@ TEST_F(CtrlPlacementTest, AWindowTheUserMovedKeepsItsPlace) {
     ClickEveryTab(*again);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

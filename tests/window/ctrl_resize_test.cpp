@@ -54,5 +54,5 @@ TEST_F(CtrlResizeTest, MinimizedAndMaximizedWindowsKeepTheirSize) {
     EXPECT_GE(sub->height(), kMinimum.height());
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,26 +1,29 @@
 // Opens one control window offscreen and saves a picture of its main tabs, of the connection
 // dialog and of the password dialog's panels into the folder given as the first argument, for
 // looking over the layout.
+#include <cstdio>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTemporaryDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
-#include <cstdio>
+#include <QTemporaryDir>
 
 #include "core/common/tables.h"
+#include "core/startup/app.h"
+
 #include "ui/presets/FrmCopyIn.h"
 #include "ui/presets/FrmPassword.h"
 #include "ui/startup/FrmSelect.h"
-#include "core/startup/app.h"
-#include "support/fake_platform.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/control_windows.h"
+
+#include "support/fake_platform.h"
 
 namespace {
 
@@ -35,7 +38,7 @@ bool Save(QWidget& w, const QString& folder, const char* file) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -66,9 +69,12 @@ int main(int argc, char** argv) {
     QMdiSubWindow* sub = frm->SubWindow();
     sub->move(0, 0);
 
-    const struct { int tab; const char* file; } shots[] = {
-        {0, "tab-in-a.png"}, {2, "tab-out-1.png"}, {8, "tab-gains.png"}, {9, "tab-delays.png"},
-        {10, "tab-overview.png"},
+    const struct {
+        int tab;
+        const char* file;
+    } shots[] = {
+        {0, "tab-in-a.png"},   {2, "tab-out-1.png"},     {8, "tab-gains.png"},
+        {9, "tab-delays.png"}, {10, "tab-overview.png"},
     };
     for (const auto& s : shots) {
         frm->SSTab1->setCurrentIndex(s.tab);

@@ -73,5 +73,5 @@ TEST_F(CtrlUnconnectTest, AFailedRequestLeavesTheRestToTheFailurePath) {
     EXPECT_TRUE(frm.isNull());
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,9 +1,9 @@
 // The entry rules of the numeric text boxes and the overview's label-to-tab table, as tables.
-#include <gtest/gtest.h>
-
 #include <array>
 #include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/window/entry_rules.h"
 
@@ -64,20 +64,20 @@ struct DelayCase {
 
 TEST(EntryRulesTest, DelayEntryTakesTheFirstWordInTimeOrMetres) {
     const DelayCase cases[] = {
-        {"1.5", false, DelaySteps{1, 24}},       // 0.5 / 0.021 = 23.8
-        {"  2.5 ms ", false, DelaySteps{2, 24}}, // the unit written after the number is ignored
+        {"1.5", false, DelaySteps{1, 24}},        // 0.5 / 0.021 = 23.8
+        {"  2.5 ms ", false, DelaySteps{2, 24}},  // the unit written after the number is ignored
         {"3000", false, DelaySteps{2500, 0}},
         {"32767", false, DelaySteps{2500, 0}},
-        {"4.998", false, DelaySteps{5, 0}},      // 48 fine steps are the next millisecond
-        {"0.68", true, DelaySteps{2, 0}},        // 0.68 m / 0.34
+        {"4.998", false, DelaySteps{5, 0}},  // 48 fine steps are the next millisecond
+        {"0.68", true, DelaySteps{2, 0}},    // 0.68 m / 0.34
         {"0", true, DelaySteps{0, 0}},
         {"", false, std::nullopt},
         {"   ", false, std::nullopt},
         {"12ab", false, std::nullopt},
         {"1.2.3", false, std::nullopt},
         {". 5", false, std::nullopt},
-        {"32768", false, std::nullopt},          // beyond a 16-bit whole part
-        {"11200", true, std::nullopt},           // 32941 ms
+        {"32768", false, std::nullopt},  // beyond a 16-bit whole part
+        {"11200", true, std::nullopt},   // 32941 ms
     };
     for (const DelayCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -127,5 +127,5 @@ TEST(EntryRulesTest, OverviewLabelsLeadToTheTabOfTheirBlock) {
     for (int i : {-1, 42, 43, 1000}) EXPECT_EQ(OverviewLabelTab(i), kNoTab) << i;
 }
 
-} // namespace
-} // namespace orvix::entry
+}  // namespace
+}  // namespace orvix::entry

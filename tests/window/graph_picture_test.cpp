@@ -1,11 +1,13 @@
 // A graph on a tab that is hidden and shown again: whatever was drawn, on screen or while hidden,
 // and whatever was cleared, it shows the same pixels as a graph that stayed on screen throughout.
+#include <functional>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QTabWidget>
-#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "ui/window/graph_picture.h"
@@ -149,5 +151,5 @@ TEST_F(GraphPictureTest, EachBatchOfLinesDrawnOnScreenGetsAPaint) {
     }
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,18 +1,20 @@
 // The level meters on real windows: a tick's meter request on the wire, the lamps and limiter
 // boxes it paints, the ticks that send nothing, the end of a tick at a reported failure, a reply
 // that is not this request's own never shown, and one poll per period however many windows tick.
-#include <QLineEdit>
-#include <QPalette>
-#include <QPointer>
-#include <QTabWidget>
-#include <QTimer>
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "ctrl_rig.h"
+#include <QLineEdit>
+#include <QPalette>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTimer>
+
 #include "ui/window/lamp_shape.h"
+
+#include "ctrl_rig.h"
 
 namespace orvix {
 namespace {
@@ -36,14 +38,16 @@ protected:
     void DeviceReports(DevSlot dev, const Levels& levels) { bus.Find(static_cast<std::uint8_t>(dev))->meters = levels; }
     static std::array<QColor, 6> Lamps(const FrmCtrl& f, ChannelIndex ch) {
         std::array<QColor, 6> c;
-        for (int k = 0; k < 6; ++k) c[static_cast<std::size_t>(k)] = f.Shape1[static_cast<std::size_t>(6 * ch + k)]->FillColor();
+        for (int k = 0; k < 6; ++k)
+            c[static_cast<std::size_t>(k)] = f.Shape1[static_cast<std::size_t>(6 * ch + k)]->FillColor();
         return c;
     }
     // The lamps of level L as the meter shows them, bottom lamp first.
     std::array<QColor, 6> Lit(int level) const {
         const std::array<QColor, 6> on = {kGreen, kGreen, kGreen, kGreen, kYellow, kRed};
         std::array<QColor, 6> c;
-        for (int k = 0; k < 6; ++k) c[static_cast<std::size_t>(k)] = k < level ? on[static_cast<std::size_t>(k)] : unlit;
+        for (int k = 0; k < 6; ++k)
+            c[static_cast<std::size_t>(k)] = k < level ? on[static_cast<std::size_t>(k)] : unlit;
         return c;
     }
     static QColor Box(const FrmCtrl& f, ChannelIndex ch) {
@@ -66,7 +70,8 @@ TEST_F(LevelMetersTest, APollAsksForTheMetersAndLightsEachChannelsLamps) {
 
     EXPECT_EQ(bus.FrameLog(), Polls(kDev, 1));
     const Levels shown = {6, 5, 4, 3, 2, 1, 0, 6};
-    for (ChannelIndex ch = 0; ch < kChannelCount; ++ch) EXPECT_EQ(Lamps(*frm, ch), Lit(shown[static_cast<std::size_t>(ch)])) << ch;
+    for (ChannelIndex ch = 0; ch < kChannelCount; ++ch)
+        EXPECT_EQ(Lamps(*frm, ch), Lit(shown[static_cast<std::size_t>(ch)])) << ch;
     for (ChannelIndex ch = 2; ch < 7; ++ch) EXPECT_NE(Box(*frm, ch), kYellow) << ch;
     EXPECT_EQ(Box(*frm, 7), kYellow) << "Out 6 at 6 is in its limiter's range";
     EXPECT_EQ(app.state.ctrl.MeterLevel[kDev][7], 6);
@@ -231,8 +236,8 @@ TEST_F(LevelMetersTest, OnlyTheCurrentWindowsOwnTickPolls) {
     first->Form_Activate();
     second->Timer1_Timer();
     first->Timer1_Timer();
-    EXPECT_EQ(bus.FrameLog(), (std::vector<RequestFrame>{BuildFrame(kOther, CmdReadMeters, {}),
-                                                          BuildFrame(kDev, CmdReadMeters, {})}));
+    EXPECT_EQ(bus.FrameLog(),
+              (std::vector<RequestFrame>{BuildFrame(kOther, CmdReadMeters, {}), BuildFrame(kDev, CmdReadMeters, {})}));
     EXPECT_EQ(Lamps(*first, 0), Lit(6));
     EXPECT_EQ(Lamps(*second, 0), Lit(2));
 
@@ -356,5 +361,5 @@ TEST_F(LevelMetersTest, ANewCurrentWindowPollsFirstTwoSecondsAfterItsLoad) {
     EXPECT_EQ(bus.FrameLog(), Polls(9, static_cast<int>(polls.size())));
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

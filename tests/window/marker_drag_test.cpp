@@ -1,21 +1,24 @@
 // Dragging an equaliser marker on a real window: what the band's texts, slider, DevRec and the
 // marker show at each place, in both directions and past the graph's edges; that nothing reaches
 // the wire before the release and exactly one band request after it; a click that sends nothing.
+#include <string>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSlider>
-#include <string>
-#include <vector>
+
+#include "core/common/tables.h"
 
 #include "ui/common/qt_controls.h"
-#include "core/common/tables.h"
-#include "ctrl_rig.h"
 #include "ui/params/block_procedures.h"
 #include "ui/window/band_marker.h"
 #include "ui/window/ctrl_handlers.h"
 #include "ui/window/up_down.h"
+
+#include "ctrl_rig.h"
 
 namespace orvix {
 namespace {
@@ -58,7 +61,8 @@ protected:
     std::vector<int> ChangedBytes() {
         std::vector<int> at;
         for (int i = 0; i < DevImage::kSize; ++i)
-            if (Image().Bytes[static_cast<std::size_t>(i)] != before.Bytes[static_cast<std::size_t>(i)]) at.push_back(i);
+            if (Image().Bytes[static_cast<std::size_t>(i)] != before.Bytes[static_cast<std::size_t>(i)])
+                at.push_back(i);
         return at;
     }
 
@@ -77,15 +81,15 @@ TEST_F(MarkerDragTest, TheBandFollowsTheMarkerAndIsSentOnceOnRelease) {
         std::string freq;
     };
     const std::vector<Step> steps = {
-        {LeftOf(1020), TopOf(3.27), "3.2", 59, "1000"},     // a tenth down from 3.27
-        {LeftOf(130), TopOf(10.05), "10", 25, "134"},       // left and up
-        {LeftOf(4400), TopOf(-0.05), "-0.1", 76, "4500"},   // right and down: -0.5 rounds down to -1
+        {LeftOf(1020), TopOf(3.27), "3.2", 59, "1000"},    // a tenth down from 3.27
+        {LeftOf(130), TopOf(10.05), "10", 25, "134"},      // left and up
+        {LeftOf(4400), TopOf(-0.05), "-0.1", 76, "4500"},  // right and down: -0.5 rounds down to -1
         {LeftOf(50), TopOf(0.05), "0", 75, "50"},
-        {-5000, -5000, "15", 0, "20"},                      // past the top left corner
-        {LeftOf(20), TopOf(15) - 1, "15", 0, "20"},          // just above the +15 dB line
-        {20000, 20000, "-15", 150, "20000"},                // past the bottom right corner
+        {-5000, -5000, "15", 0, "20"},               // past the top left corner
+        {LeftOf(20), TopOf(15) - 1, "15", 0, "20"},  // just above the +15 dB line
+        {20000, 20000, "-15", 150, "20000"},         // past the bottom right corner
         {LeftOf(20000), TopOf(-15) + 1, "-15", 150, "20000"},
-        {LeftOf(1050), TopOf(-3.27), "-3.3", 92, "1062"},   // 75 + 16.5 goes to the even 92
+        {LeftOf(1050), TopOf(-3.27), "-3.3", 92, "1062"},  // 75 + 16.5 goes to the even 92
     };
     Down();
     for (const Step& s : steps) {
@@ -187,5 +191,5 @@ TEST_F(MarkerDragTest, AFailedSendOnReleaseLeavesTheClosedWindowAlone) {
     EXPECT_TRUE(window.isNull());
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

@@ -1,10 +1,10 @@
 // The level meters' decisions without a window: which tick polls, the lamps of each level, and
 // what a meter reply stores and marks for painting.
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/window/meter_math.h"
 
@@ -40,15 +40,15 @@ TEST(MeterMath, TickPollsOnlyOnAnIdleLinkForAConnectedDeviceOnTheGainsTabOfTheCu
     };
     const std::vector<Case> cases = {
         {true, false, false, true, true, true, Tick::Poll},
-        {true, false, false, true, false, true, Tick::Skip},   // another tab
-        {true, false, false, true, true, false, Tick::Skip},   // another window's timer
-        {false, false, false, true, true, true, Tick::Skip},   // an exchange waits for its answer
-        {true, true, false, true, true, true, Tick::Skip},     // an exchange routine runs
-        {false, false, true, true, true, true, Tick::Skip},    // the busy link is looked at first
-        {true, false, true, true, true, true, Tick::Stop},     // device unconnected
-        {true, false, false, false, true, true, Tick::Stop},   // slot free
+        {true, false, false, true, false, true, Tick::Skip},  // another tab
+        {true, false, false, true, true, false, Tick::Skip},  // another window's timer
+        {false, false, false, true, true, true, Tick::Skip},  // an exchange waits for its answer
+        {true, true, false, true, true, true, Tick::Skip},    // an exchange routine runs
+        {false, false, true, true, true, true, Tick::Skip},   // the busy link is looked at first
+        {true, false, true, true, true, true, Tick::Stop},    // device unconnected
+        {true, false, false, false, true, true, Tick::Stop},  // slot free
         {true, false, true, false, false, true, Tick::Stop},
-        {true, false, true, true, true, false, Tick::Stop},    // for every window's timer
+        {true, false, true, true, true, false, Tick::Stop},  // for every window's timer
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecideTick({c.idle, c.exchange, c.offline, c.inUse, c.gains, c.current}), c.want)
@@ -60,7 +60,8 @@ protected:
     static constexpr DevSlot kDev = 7;
     // As a window's load leaves them: channels 0..7 not painted yet.
     void SetUp() override {
-        for (int ch = 0; ch < kChannelCount; ++ch) ctrl.LastMeter[kDev][static_cast<std::size_t>(ch)] = kMeterNotPainted;
+        for (int ch = 0; ch < kChannelCount; ++ch)
+            ctrl.LastMeter[kDev][static_cast<std::size_t>(ch)] = kMeterNotPainted;
     }
 
     // A 13-byte reply whose bytes 4..11 are the levels.
@@ -122,5 +123,5 @@ TEST_F(TakeReplyTest, ABadDeviceOrAShortReplyChangesNothing) {
     EXPECT_EQ(ctrl.LastMeter, lastBefore);
 }
 
-} // namespace
-} // namespace orvix::meter
+}  // namespace
+}  // namespace orvix::meter

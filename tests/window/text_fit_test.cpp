@@ -2,6 +2,11 @@
 // box, option button and frame title must show its whole text in the room its control gives it,
 // measured with the font the control draws in. A text that is cut is listed with the room it
 // needs and the room it has.
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -18,14 +23,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <functional>
+
 #include <gtest/gtest.h>
-#include <set>
-#include <string>
-#include <vector>
+
+#include "core/common/tables.h"
 
 #include "ui/common/qt_font.h"
-#include "core/common/tables.h"
 #include "ui/link/FrmSearchNet.h"
 #include "ui/presets/FrmCopyIn.h"
 #include "ui/presets/FrmCopyOut.h"
@@ -36,8 +39,9 @@
 #include "ui/startup/FrmSelect.h"
 #include "ui/startup/MDIFrmMain.h"
 #include "ui/startup/frmSplash.h"
-#include "window/ctrl_rig.h"
 #include "ui/window/toolbar_button.h"
+
+#include "window/ctrl_rig.h"
 
 namespace orvix {
 namespace {
@@ -290,5 +294,5 @@ TEST_F(TextFitTest, EveryDesignTextOfEveryWindowFitsItsControl) {
     }
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

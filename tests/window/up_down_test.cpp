@@ -1,8 +1,10 @@
 // The arrows without an edit box: which events a user's click and a program write raise.
+#include <functional>
+
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
-#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "ui/window/up_down.h"
@@ -49,5 +51,5 @@ TEST(UpDownTest, ClicksMoveWithinTheRangeAndWritesRaiseOnlyChange) {
     }
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

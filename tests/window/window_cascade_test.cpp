@@ -44,8 +44,7 @@ TEST(WindowCascade, EachWindowGoesATitleBarLowerUntilItsHeadWouldLeaveTheWorkspa
         {"a window wider than the workspace stays in the first column", {600, 300, 24, 728, 90}, kFirst, {151, 24}},
         {"the first one even where it does not fit", {600, 300, 24, 728, 90}, std::nullopt, kFirst},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(NextCascadePosition(c.metrics, kFirst, c.last), c.expected) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(NextCascadePosition(c.metrics, kFirst, c.last), c.expected) << c.what;
 }
 
 TEST(WindowCascade, ElevenWindowsAtTheOwnSizeEachGoATitleBarLower) {
@@ -62,5 +61,5 @@ TEST(WindowCascade, ElevenWindowsAtTheOwnSizeEachGoATitleBarLower) {
     EXPECT_EQ(placed, expected);
 }
 
-} // namespace
-} // namespace orvix
+}  // namespace
+}  // namespace orvix

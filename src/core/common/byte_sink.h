@@ -9,4 +9,4 @@ namespace orvix {
 
 using ByteSink = std::function<bool(std::span<const std::uint8_t>)>;
 
-} // namespace orvix
+}  // namespace orvix

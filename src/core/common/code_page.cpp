@@ -36,7 +36,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
@@ -45,7 +45,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
-} // namespace orvix
+}  // namespace orvix
 
 namespace orvix {
 
@@ -65,18 +65,24 @@ Decoded DecodeUtf8(std::string_view text, std::size_t i) {
     std::size_t n = 0;
     char32_t cp = 0;
     if (lead < 0x80) return {lead, 1};
-    if (lead >= 0xC2 && lead <= 0xDF) { n = 2; cp = lead & 0x1F; }
-    else if (lead >= 0xE0 && lead <= 0xEF) { n = 3; cp = lead & 0x0F; }
-    else if (lead >= 0xF0 && lead <= 0xF4) { n = 4; cp = lead & 0x07; }
-    else return {};
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        n = 2;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        n = 3;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        n = 4;
+        cp = lead & 0x07;
+    } else
+        return {};
     if (i + n > text.size()) return {};
     for (std::size_t k = 1; k < n; ++k) {
         if ((byte(i + k) & 0xC0) != 0x80) return {};
         cp = (cp << 6) | (byte(i + k) & 0x3F);
     }
     // Overlong forms, surrogates and code points past U+10FFFF are malformed.
-    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
         return {};
     return {cp, n};
 }
@@ -88,7 +94,7 @@ char Cp1252Byte(char32_t cp) {
     return kNoByte;
 }
 
-} // namespace
+}  // namespace
 
 std::string Utf8ToCp1252(std::string_view utf8) {
     std::string out;
@@ -106,8 +112,6 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
-std::string Cp1252DisplayText(std::string_view bytes) {
-    return Cp1252ToUtf8(bytes.substr(0, bytes.find('\0')));
-}
+std::string Cp1252DisplayText(std::string_view bytes) { return Cp1252ToUtf8(bytes.substr(0, bytes.find('\0'))); }
 
-} // namespace orvix
+}  // namespace orvix

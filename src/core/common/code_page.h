@@ -15,7 +15,7 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // window caption or a cell ends there; the bytes themselves keep every code.
 std::string Cp1252DisplayText(std::string_view bytes);
 
-} // namespace orvix
+}  // namespace orvix
 
 namespace orvix {
 
@@ -23,4 +23,4 @@ namespace orvix {
 // for, and each byte of a malformed sequence, becomes "?", as Windows' own conversion writes it.
 std::string Utf8ToCp1252(std::string_view utf8);
 
-} // namespace orvix
+}  // namespace orvix

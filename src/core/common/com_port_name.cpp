@@ -30,4 +30,4 @@ std::string ComPortResolver::DeviceToOpen(int comPort) {
     return device_;
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -32,8 +32,7 @@ public:
     // Looks at the COMk entry of the application folder.
     using EntryLookup = std::function<ComEntry(int comPort)>;
 
-    ComPortResolver(PortPlatform platform, EntryLookup lookup)
-        : platform_(platform), lookup_(std::move(lookup)) {}
+    ComPortResolver(PortPlatform platform, EntryLookup lookup) : platform_(platform), lookup_(std::move(lookup)) {}
 
     // The path to open for COM `comPort` now; "" when nothing may be opened (a number below 1,
     // an entry that could not be read at the first open, or one that has gone or been changed).
@@ -49,4 +48,4 @@ private:
     bool viaEntry_ = false;  // named by the COMk entry, which must still name it
 };
 
-} // namespace orvix
+}  // namespace orvix

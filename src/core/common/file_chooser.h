@@ -24,4 +24,4 @@ public:
     virtual std::optional<std::filesystem::path> ChooseSave(const FileDialogSettings& settings) = 0;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -26,7 +26,7 @@ std::string Fixed(double value, int significant) {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::string NumberText(double value) {
     if (!std::isfinite(value)) return "0";
@@ -49,4 +49,4 @@ std::optional<double> ParseNumber(std::string_view text) {
     return value;
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -15,4 +15,4 @@ std::string NumberText(double value);
 // Parses a whole text as a number with a point; nullopt when it is not one.
 std::optional<double> ParseNumber(std::string_view text);
 
-} // namespace orvix
+}  // namespace orvix

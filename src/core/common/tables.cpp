@@ -26,9 +26,7 @@ int NearestFreqIndex(double f) {
     return 0;
 }
 
-double NearestFreq(double f) {
-    return FreqTable[static_cast<std::size_t>(NearestFreqIndex(f))];
-}
+double NearestFreq(double f) { return FreqTable[static_cast<std::size_t>(NearestFreqIndex(f))]; }
 
 double XScale() { return 8655.0 / (Log10(20000.0) - Log10(20.0)); }
 
@@ -46,11 +44,11 @@ XPixTable BuildXPix() {
     return table;
 }
 
-} // namespace
+}  // namespace
 
 const XPixTable& XPix() {
     static const XPixTable table = BuildXPix();
     return table;
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -25,4 +25,4 @@ inline constexpr bool IsDevSlot(int id) { return id >= 0 && id <= kMaxDevId; }
 // The title of the main window; message boxes given no title of their own show it.
 inline const std::string kAppTitle = "Orvix-A Multi Device Remote Control";
 
-} // namespace orvix
+}  // namespace orvix

@@ -12,12 +12,11 @@ bool IsPrintable1252(unsigned char b) { return (b >= 0x20 && b <= 0x7E) || b >= 
 
 PasswordChars CharsOf(std::string_view text) {
     PasswordChars chars{};
-    for (std::size_t i = 0; i < chars.size() && i < text.size(); ++i)
-        chars[i] = static_cast<std::uint8_t>(text[i]);
+    for (std::size_t i = 0; i < chars.size() && i < text.size(); ++i) chars[i] = static_cast<std::uint8_t>(text[i]);
     return chars;
 }
 
-} // namespace
+}  // namespace
 
 PasswordChars DemoPassword(const char* envValue) { return DemoPassword(envValue, std::cerr); }
 
@@ -36,4 +35,4 @@ PasswordChars DemoPassword(const char* envValue, std::ostream& warnings) {
 
 PasswordChars DemoPasswordFromEnvironment() { return DemoPassword(std::getenv(kDemoPasswordVariable)); }
 
-} // namespace orvix
+}  // namespace orvix

@@ -26,4 +26,4 @@ PasswordChars DemoPassword(const char* envValue, std::ostream& warnings);
 // Reads ORVIX_DEMO_PASSWORD now; called at each use, so a change shows at the next demo default.
 PasswordChars DemoPasswordFromEnvironment();
 
-} // namespace orvix
+}  // namespace orvix

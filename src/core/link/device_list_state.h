@@ -18,14 +18,14 @@ struct SpeakerRecord {
 
 struct DeviceListState {
     std::array<SpeakerRecord, kDevCount> SpkRec{};
-    std::array<int, kDevCount> FoundId{};   // row r of the list shows device FoundId[r]
-    int LastFound = -1;                      // rows 0..LastFound
+    std::array<int, kDevCount> FoundId{};  // row r of the list shows device FoundId[r]
+    int LastFound = -1;                    // rows 0..LastFound
     std::array<bool, kDevCount> DevOffline{};
-    std::array<int, kDevCount> GridRow{};    // the list row that shows a device
+    std::array<int, kDevCount> GridRow{};  // the list row that shows a device
     std::array<std::string, kDevCount> DevName{};
     std::array<bool, kDevCount> DevChecked{};
     // DevImage holds the device's running settings as a block read of this run brought them in.
     std::array<bool, kDevCount> DevImageRead{};
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -21,11 +21,11 @@ using DataBytes = std::array<std::uint8_t, 8>;  // d1..d8
 namespace frame {
 inline constexpr int kId = 2;
 inline constexpr int kCmd = 3;
-inline constexpr int kD1 = 4;              // d1..d8 at 4..11
-inline constexpr int kProbeResult = 4;     // reply to CmdProbe
-inline constexpr int kRegisterValue = 8;   // reply to CmdReadRegister
-inline constexpr int kFirstMeter = 4;      // reply to CmdReadMeters: level of channel ch at 4 + ch
-} // namespace frame
+inline constexpr int kD1 = 4;             // d1..d8 at 4..11
+inline constexpr int kProbeResult = 4;    // reply to CmdProbe
+inline constexpr int kRegisterValue = 8;  // reply to CmdReadRegister
+inline constexpr int kFirstMeter = 4;     // reply to CmdReadMeters: level of channel ch at 4 + ch
+}  // namespace frame
 
 enum Command : std::uint8_t {
     CmdProbe = 0x00,
@@ -67,13 +67,13 @@ inline constexpr int RegPresetName = 0x40;         // 0x40 + 16 * slot + c
 inline constexpr int RegCurrentPresetName = 0xC0;  // 16 characters, 0xC0..0xCF
 inline constexpr int kPasswordLength = 6;
 inline constexpr int kNameLength = 16;
-inline constexpr std::uint8_t SlotMarker = 0x55;   // the slot holds a preset
+inline constexpr std::uint8_t SlotMarker = 0x55;  // the slot holds a preset
 inline constexpr int kPresetAreaBase = 0x0280;
-inline constexpr int kPresetAreaSize = 0x01B0;     // 432
+inline constexpr int kPresetAreaSize = 0x01B0;  // 432
 
 // Address of byte i (0..431) of preset area p (0..7).
 inline constexpr int PresetArea(int p, int i) { return kPresetAreaBase + kPresetAreaSize * p + i; }
-} // namespace reg
+}  // namespace reg
 
 // TxFrame = F0 C3 id cmd d1..d8 F7; of an id only the low byte travels.
 inline constexpr RequestFrame BuildFrame(int id, std::uint8_t cmd, const DataBytes& d) {
@@ -85,8 +85,8 @@ inline constexpr RequestFrame BuildFrame(int id, std::uint8_t cmd, const DataByt
 
 // Data bytes of the register requests.
 inline constexpr DataBytes ReadRegisterData(int address) {
-    return DataBytes{static_cast<std::uint8_t>((address >> 8) & 0xFF),
-                     static_cast<std::uint8_t>(address & 0xFF), 0, 0, 0, 0, 0, 0};
+    return DataBytes{
+        static_cast<std::uint8_t>((address >> 8) & 0xFF), static_cast<std::uint8_t>(address & 0xFF), 0, 0, 0, 0, 0, 0};
 }
 inline constexpr DataBytes WriteRegisterData(int address, std::uint8_t value) {
     // clang-format off
@@ -95,4 +95,4 @@ inline constexpr DataBytes WriteRegisterData(int address, std::uint8_t value) {
     // clang-format on
 }
 
-} // namespace orvix
+}  // namespace orvix

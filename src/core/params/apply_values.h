@@ -101,4 +101,4 @@ int StoredViewMode(const DevImage& image, OutputIndex o);
 // bytes as a name box shows them (Windows-1252, ending at a code 0, blanks kept).
 ChannelNames NamesFromImage(const ChannelNames& shown, const DevImage& image);
 
-} // namespace orvix::apply
+}  // namespace orvix::apply

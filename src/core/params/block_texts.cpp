@@ -25,4 +25,4 @@ std::string CrossoverTip(std::string_view hpFreq, std::string_view hpSlope, std:
     return tip;
 }
 
-} // namespace orvix
+}  // namespace orvix

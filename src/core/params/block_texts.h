@@ -12,9 +12,9 @@
 namespace orvix {
 
 // Overview labels (Label100 index) whose tool tip summarises a block.
-inline constexpr auto GainTipLabel = std::to_array<int>({1, 6, 13, 18, 23, 28, 33, 38});  // by ch
+inline constexpr auto GainTipLabel = std::to_array<int>({1, 6, 13, 18, 23, 28, 33, 38});   // by ch
 inline constexpr auto DynTipLabel = std::to_array<int>({40, 41, 12, 17, 22, 27, 32, 37});  // by ch
-inline constexpr auto MasterTipLabels = std::to_array<int>({0, 5});  // "Master" of In A, In B
+inline constexpr auto MasterTipLabels = std::to_array<int>({0, 5});                        // "Master" of In A, In B
 constexpr int CrossoverTipLabel(CrossoverIndex x) { return 10 + 5 * (x / 2); }
 
 // Gain byte 0..120 (channel and master) as its box shows it: "12", "0.2", "0", "-12".
@@ -39,4 +39,4 @@ struct RoutingLines {
 };
 constexpr RoutingLines LinesOfRouting(int src) { return {src != 1, src != 0}; }
 
-} // namespace orvix
+}  // namespace orvix

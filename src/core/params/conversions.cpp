@@ -18,11 +18,9 @@ auto ClampedEntry(const Table& table, int i) {
 // A gain is a whole number of tenths of a dB (the whole part of (b / 5) x 10). Taking the offset off
 // in tenths and dividing last gives the double nearest to the value, so its shortest text has at
 // most one decimal ("0.2", not the "0.199999999999999" that subtracting 12 from 12.2 leaves).
-double TenthsDb(int b, int zeroTenths) {
-    return (std::floor(b / 5.0 * 10.0) - zeroTenths) / 10.0;
-}
+double TenthsDb(int b, int zeroTenths) { return (std::floor(b / 5.0 * 10.0) - zeroTenths) / 10.0; }
 
-} // namespace
+}  // namespace
 
 double GainDb(int b) { return TenthsDb(b, 120); }
 double PeqGainDb(int b) { return TenthsDb(b, 150); }
@@ -47,9 +45,8 @@ double DelayShown(int coarse, int fine, bool metres) {
 std::string_view DelayUnitSuffix(bool metres) { return DelayUnitText.at(metres ? 1 : 0); }
 
 CoarseBytes DelayCoarseBytes(int coarse) {
-    return CoarseBytes{static_cast<std::uint8_t>((coarse >> 8) & 0xFF),
-                       static_cast<std::uint8_t>(coarse & 0xFF)};
+    return CoarseBytes{static_cast<std::uint8_t>((coarse >> 8) & 0xFF), static_cast<std::uint8_t>(coarse & 0xFF)};
 }
 int DelayCoarseFromBytes(std::uint8_t high, std::uint8_t low) { return 256 * high + low; }
 
-} // namespace orvix
+}  // namespace orvix

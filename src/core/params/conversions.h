@@ -11,7 +11,7 @@
 namespace orvix {
 
 // Largest device value of each setting (the smallest is 0).
-inline constexpr int kGainByteMax = 120;       // channel and master gain
+inline constexpr int kGainByteMax = 120;  // channel and master gain
 inline constexpr int kPeqGainByteMax = 150;
 inline constexpr int kShelfGainByteMax = 36;
 inline constexpr int kLimiterThresholdMax = 60;
@@ -75,4 +75,4 @@ int DelayCoarseFromBytes(std::uint8_t high, std::uint8_t low);
 constexpr bool PhaseInverted(int b) { return b != 0; }
 constexpr std::uint8_t PhaseByte(bool inverted) { return inverted ? 1 : 0; }
 
-} // namespace orvix
+}  // namespace orvix

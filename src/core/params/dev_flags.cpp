@@ -14,7 +14,7 @@ std::uint8_t BitValue(int bit, bool set) {
 
 bool BitSet(std::uint8_t byte, int bit) { return BitOf(bit, byte) == 1; }
 
-} // namespace
+}  // namespace
 
 std::uint8_t ComposeDevFlags(const DevFlags& f) {
     return static_cast<std::uint8_t>(
@@ -35,8 +35,7 @@ DevFlags SplitDevFlags(std::uint8_t byte) {
 }
 
 DevFlags FlagsOf(const DevRec& rec) {
-    return DevFlags{rec.StatusBit2, rec.StatusBit3, rec.InputSource,
-                    rec.StatusBit5, rec.DelayUnits, rec.SystemLock};
+    return DevFlags{rec.StatusBit2, rec.StatusBit3, rec.InputSource, rec.StatusBit5, rec.DelayUnits, rec.SystemLock};
 }
 
 void StoreFlags(DevRec& rec, const DevFlags& f) {
@@ -71,4 +70,4 @@ std::array<bool, kChannelCount> SplitMuteMask(MuteMask mask) {
     return mute;
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -11,13 +11,13 @@
 namespace orvix {
 
 namespace flagbit {
-inline constexpr int StatusBit2 = 2;  // where apply-all takes the mutes from; load bracket
-inline constexpr int StatusBit3 = 3;  // only carried along
+inline constexpr int StatusBit2 = 2;   // where apply-all takes the mutes from; load bracket
+inline constexpr int StatusBit3 = 3;   // only carried along
 inline constexpr int InputSource = 4;  // 1 = digital input
-inline constexpr int StatusBit5 = 5;  // only carried along; set on a demo device
-inline constexpr int DelayUnits = 6;  // 1 = delays shown in metres
-inline constexpr int SystemLock = 7;  // 1 = settings locked
-} // namespace flagbit
+inline constexpr int StatusBit5 = 5;   // only carried along; set on a demo device
+inline constexpr int DelayUnits = 6;   // 1 = delays shown in metres
+inline constexpr int SystemLock = 7;   // 1 = settings locked
+}  // namespace flagbit
 
 struct DevFlags {
     bool StatusBit2 = false;
@@ -49,4 +49,4 @@ using MuteMask = std::uint8_t;
 MuteMask ComposeMuteMask(const std::array<bool, kChannelCount>& mute);
 std::array<bool, kChannelCount> SplitMuteMask(MuteMask mask);
 
-} // namespace orvix
+}  // namespace orvix

@@ -25,16 +25,16 @@ struct DevRec {
     std::array<double, kShelfCount> ShelfType{};    // list position of the type combo
     std::array<double, kChannelCount> Gain{};       // dB, -12..+12
     std::array<bool, kChannelCount> Mute{};
-    std::array<bool, kChannelCount> Phase{};        // true = 180 degrees
-    bool DelayUnits = false;                        // true = metres, false = time (flag bit 6)
-    std::array<double, kChannelCount> DelayCoarse{};  // ms 0..2500
-    std::array<double, kChannelCount> DelayFine{};    // steps 0..47 of 0.021 ms
+    std::array<bool, kChannelCount> Phase{};               // true = 180 degrees
+    bool DelayUnits = false;                               // true = metres, false = time (flag bit 6)
+    std::array<double, kChannelCount> DelayCoarse{};       // ms 0..2500
+    std::array<double, kChannelCount> DelayFine{};         // steps 0..47 of 0.021 ms
     std::array<double, kCrossoverCount> CrossoverFreq{};   // Hz
     std::array<double, kCrossoverCount> CrossoverSlope{};  // SlopeCode
-    std::array<double, kChannelCount> DynThreshold{};  // the threshold byte, not dBu
-    std::array<double, kChannelCount> DynRelease{};    // release index 0..18
-    std::array<double, kChannelCount> DynAttack{};     // attack index 0..29
-    std::array<double, kOutputCount> Routing{};        // 0 In A, 1 In B, 2 In A+B
+    std::array<double, kChannelCount> DynThreshold{};      // the threshold byte, not dBu
+    std::array<double, kChannelCount> DynRelease{};        // release index 0..18
+    std::array<double, kChannelCount> DynAttack{};         // attack index 0..29
+    std::array<double, kOutputCount> Routing{};            // 0 In A, 1 In B, 2 In A+B
     bool StatusBit2 = false;
     bool StatusBit3 = false;
     bool InputSource = false;  // true = digital
@@ -45,7 +45,7 @@ struct DevRec {
     // 16 single-byte characters each, not trimmed.
     std::array<std::string, kPresetRecCount> PresetName{};
     std::string CurrentPresetName;
-    double MasterGain = 0;  // dB
+    double MasterGain = 0;                                 // dB
     std::array<std::uint8_t, reg::kPasswordLength> Pwd{};  // character codes
 };
 
@@ -55,4 +55,4 @@ struct ParamState {
     std::array<::orvix::DevRec, kDevCount> DevRec{};
 };
 
-} // namespace orvix
+}  // namespace orvix

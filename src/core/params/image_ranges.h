@@ -12,4 +12,4 @@ namespace orvix {
 // flags byte and the view settings are not sent as they stand.
 bool SentValuesInRange(const DevImage& image);
 
-} // namespace orvix
+}  // namespace orvix

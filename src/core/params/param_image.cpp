@@ -16,4 +16,4 @@ std::string OutputName(const DevImage& image, OutputIndex o) {
     return name;
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -21,7 +21,7 @@ struct DevImage {
     static constexpr int kParamImageBase = 0;
     static constexpr int kParamImageSize = 433;  // the 432 device bytes and one spare
     static constexpr int kRegMirrorBase = 433;
-    static constexpr int kRegMirrorSize = 257;   // register r at 433 + r; element 256 has no register
+    static constexpr int kRegMirrorSize = 257;  // register r at 433 + r; element 256 has no register
     static constexpr int kViewBlockBase = 690;
     static constexpr int kViewBlockSize = 81;
 
@@ -76,7 +76,7 @@ inline constexpr int kPhase = 65;
 inline constexpr int kDyn = 66;  // noise gate
 inline constexpr int kSpare = 70;
 inline constexpr int kMuteOrMaster = 71;  // In A: copy of the MuteMask; In B: MasterRec
-} // namespace input
+}  // namespace input
 
 // Record offsets inside an OutputBlock.
 namespace output {
@@ -90,13 +90,13 @@ inline constexpr int kPhase = 38;
 inline constexpr int kGain = 39;
 inline constexpr int kRouting = 41;
 inline constexpr int kName = 42;
-} // namespace output
+}  // namespace output
 
 // Single bytes of the parameter image that are no record of an index family.
 inline constexpr int kMuteCopy = BlockBase(0) + input::kMuteOrMaster;   // 71
 inline constexpr int kMasterRec = BlockBase(1) + input::kMuteOrMaster;  // 143
-inline constexpr int kSpareByte = kBlockSize;  // 432: outside the device's memory
-} // namespace layout
+inline constexpr int kSpareByte = kBlockSize;                           // 432: outside the device's memory
+}  // namespace layout
 
 // Byte positions inside each record (added to the record's AddrX entry). Positions not named here
 // are spare: no block procedure writes them and no request carries them.
@@ -149,9 +149,9 @@ namespace view {
 constexpr int OverlayCheck(int w, OutputIndex t) { return 6 * w + t; }
 constexpr int ShowCursor(ChannelIndex ch) { return 30 + ch; }
 constexpr int ViewMode(OutputIndex o) { return 40 + o; }
-} // namespace view
+}  // namespace view
 
 // The six characters of an output's NameRec, blanks kept (character code = byte).
 std::string OutputName(const DevImage& image, OutputIndex o);
 
-} // namespace orvix
+}  // namespace orvix

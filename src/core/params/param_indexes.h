@@ -63,4 +63,4 @@ constexpr int BandCount(ChannelIndex ch) { return ch < 2 ? kInputBands : kOutput
 constexpr ShelfIndex FirstShelf(ChannelIndex ch) { return ch < 2 ? 2 * ch : ch + 2; }
 constexpr int ShelfCount(ChannelIndex ch) { return ch < 2 ? 2 : 1; }
 
-} // namespace orvix
+}  // namespace orvix

@@ -22,11 +22,17 @@ DataBytes StoreFilter(DevImage& image, int at, ChannelPosition cp, int gainByte,
     image.ParamImage(at + PeqRec::Gain) = Byte(gainByte);
     image.ParamImage(at + PeqRec::FreqCode) = Byte(freqCode);
     image.ParamImage(at + PeqRec::BwCode) = Byte(shape);
-    return DataBytes{Byte(cp.Channel), Byte(cp.Position), 0, 0, image.ParamImage(at + PeqRec::FreqCode),
-                     image.ParamImage(at + PeqRec::BwCode), 0, image.ParamImage(at + PeqRec::Gain)};
+    return DataBytes{Byte(cp.Channel),
+                     Byte(cp.Position),
+                     0,
+                     0,
+                     image.ParamImage(at + PeqRec::FreqCode),
+                     image.ParamImage(at + PeqRec::BwCode),
+                     0,
+                     image.ParamImage(at + PeqRec::Gain)};
 }
 
-} // namespace
+}  // namespace
 
 Shown ShowNumber(double v) {
     Shown s{NumberText(v), v};
@@ -61,4 +67,4 @@ DataBytes StoreShelf(DevImage& image, ShelfIndex s, int gainByte, int freqCode, 
     return StoreFilter(image, at, ShelfChannel(s), gainByte, freqCode, type);
 }
 
-} // namespace orvix::peq
+}  // namespace orvix::peq

@@ -54,4 +54,4 @@ DataBytes StoreBand(DevImage& image, BandIndex b, int gainByte, int freqCode, in
 // The same for shelf s: ShelfRec [1] code, [2] type, [4] gain; d2 0 low / 1 high on inputs.
 DataBytes StoreShelf(DevImage& image, ShelfIndex s, int gainByte, int freqCode, int type);
 
-} // namespace orvix::peq
+}  // namespace orvix::peq

@@ -59,4 +59,4 @@ inline constexpr const char* kCopyOutputTitle = "Copy Output";
 inline constexpr const char* kCopyAToBTitle = "Copy InA to InB";
 inline constexpr const char* kCopyBToATitle = "Copy InB to InA";
 
-} // namespace orvix
+}  // namespace orvix

@@ -7,8 +7,7 @@ namespace orvix {
 PasswordBytes6 PasswordBytes(std::string_view cp1252) {
     PasswordBytes6 bytes{};
     bytes.fill(' ');
-    for (std::size_t i = 0; i < bytes.size() && i < cp1252.size(); ++i)
-        bytes[i] = static_cast<std::uint8_t>(cp1252[i]);
+    for (std::size_t i = 0; i < bytes.size() && i < cp1252.size(); ++i) bytes[i] = static_cast<std::uint8_t>(cp1252[i]);
     return bytes;
 }
 
@@ -22,9 +21,9 @@ NewPasswordCheck CheckNewPassword(std::string_view entry, std::string_view repet
     if (entry.size() < reg::kPasswordLength || repetition.size() < reg::kPasswordLength)
         return NewPasswordCheck::TooShort;
     return SamePassword(PasswordBytes(entry), PasswordBytes(repetition)) ? NewPasswordCheck::Ok
-                                                                          : NewPasswordCheck::Mismatch;
+                                                                         : NewPasswordCheck::Mismatch;
 }
 
 std::uint8_t LockFlagsByte(const DevRec& rec) { return ComposeDevFlags(FlagsOf(rec)); }
 
-} // namespace orvix
+}  // namespace orvix

@@ -44,6 +44,6 @@ inline constexpr const char* kNoMatch = "Passwords don't match ";
 inline constexpr const char* kNoMatchTitle = "New Password";
 inline constexpr const char* kLocked = "System Lock";
 inline constexpr const char* kUnlocked = "System Unlock";
-} // namespace pwd
+}  // namespace pwd
 
-} // namespace orvix
+}  // namespace orvix

@@ -77,4 +77,4 @@ std::string FileTitleOf(const std::filesystem::path& path);
 std::string CaptionFromPc(DevSlot dev, const std::string& fileTitle);
 std::string CaptionFromDevice(DevSlot dev, const std::string& presetName);
 
-} // namespace orvix
+}  // namespace orvix

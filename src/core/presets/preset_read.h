@@ -19,4 +19,4 @@ bool PresetSlotUsed(const App& app, DevSlot dev, PresetSlot slot);
 // ended the program, or for a device or slot out of range.
 bool ReadPresetFromDevice(App& app, DevSlot dev, PresetSlot slot);
 
-} // namespace orvix
+}  // namespace orvix

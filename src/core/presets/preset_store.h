@@ -27,4 +27,4 @@ std::string PadPresetName(const std::string& name);
 bool StorePresetInDevice(App& app, DevSlot dev, PresetSlot pos, const std::string& name,
                          const std::function<void()>& progress);
 
-} // namespace orvix
+}  // namespace orvix

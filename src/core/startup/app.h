@@ -21,4 +21,4 @@ public:
     FileChooser* fileChooser = nullptr;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -25,8 +25,8 @@ struct StartupState {
 
 // The connection dialog's choices.
 struct SelectState {
-    int SelectedId = 0;          // the one device of "with one device"
-    bool MultiDevice = false;    // scan the bus instead of probing SelectedId
+    int SelectedId = 0;        // the one device of "with one device"
+    bool MultiDevice = false;  // scan the bus instead of probing SelectedId
     bool UseIdList10 = false;
     bool UseIdList20 = false;
     DevIdListArray DevIdList{};
@@ -48,4 +48,4 @@ struct AppState {
     std::array<std::array<std::string, kChannelCount>, kDevCount> ChanName{};
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -59,7 +59,7 @@ void PutWord(Bytes& b, std::uint16_t v) {
     b.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
-} // namespace
+}  // namespace
 
 TenDevRead ReadTenDevCfg(const fs::path& appPath) {
     TenDevRead read;
@@ -107,8 +107,7 @@ CfgResult WriteInitCfg(const fs::path& appPath, const InitCfgRecord& record) {
     bytes.reserve(4 + textSize + kInitCfgExtraSize);
     PutWord(bytes, static_cast<std::uint16_t>(record.CommPort));
     PutWord(bytes, static_cast<std::uint16_t>(textSize));
-    bytes.insert(bytes.end(), record.Text.begin(),
-                 record.Text.begin() + static_cast<std::ptrdiff_t>(textSize));
+    bytes.insert(bytes.end(), record.Text.begin(), record.Text.begin() + static_cast<std::ptrdiff_t>(textSize));
     bytes.insert(bytes.end(), record.Extra.begin(), record.Extra.end());
     return WriteHead(appPath / kInitCfgFileName, bytes);
 }
@@ -117,4 +116,4 @@ int ListIdItem(std::int16_t stored) { return IsDevSlot(stored) ? stored : 1; }
 
 int CommPortItem(std::int16_t stored) { return stored >= 0 && stored <= kMaxCommPort ? stored : 0; }
 
-} // namespace orvix
+}  // namespace orvix

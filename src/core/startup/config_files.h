@@ -41,7 +41,7 @@ struct TenDevRead {
 };
 
 struct InitCfgRead {
-    InitCfgRecord InitCfg{};     // port 0 and empty members where the file has no bytes
+    InitCfgRecord InitCfg{};  // port 0 and empty members where the file has no bytes
     CfgResult result = CfgResult::Ok;
 };
 
@@ -62,4 +62,4 @@ int ListIdItem(std::int16_t stored);
 // "NONE" (0), which the dialog's selection then writes back.
 int CommPortItem(std::int16_t stored);
 
-} // namespace orvix
+}  // namespace orvix

@@ -13,4 +13,4 @@ constexpr bool NeedsResolutionWarning(int widthPx, int heightPx) {
     return widthPx < kMinScreenWidth && heightPx < kMinScreenHeight;
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -65,4 +65,4 @@ std::string WindowCaption(DevSlot dev, const std::string& presetName) {
 
 std::string CloseWindowTitle(DevSlot dev) { return "ID:" + std::to_string(dev) + " - Close window"; }
 
-} // namespace orvix::ctrl
+}  // namespace orvix::ctrl

@@ -154,4 +154,4 @@ const CurveRow& CrossoverCurve(WindowCurves& c, CrossoverIndex x);
 // row for no channel.
 const CurveRow& ChannelCurve(WindowCurves& c, ChannelIndex ch);
 
-} // namespace orvix
+}  // namespace orvix

@@ -18,4 +18,4 @@ public:
     virtual void ReturnFocus() = 0;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -23,7 +23,7 @@ constexpr int kLastOutputLabel = 39;   // Phase of Out 6
 constexpr int kTabGains = 8;
 constexpr int kTabDelays = 9;
 
-} // namespace
+}  // namespace
 
 KeyOutcome FrequencyKey(int KeyAscii) {
     if (IsDigit(KeyAscii) || KeyAscii == kKeyBackspace) return {KeyRule::Pass};
@@ -110,4 +110,4 @@ int OverviewLabelTab(int Index) {
     }
 }
 
-} // namespace orvix::entry
+}  // namespace orvix::entry

@@ -77,4 +77,4 @@ int OverviewLabelTab(int Index);
 constexpr int SumLabelTab(int o) { return o + 2; }
 inline constexpr int kInputLabelTab = 8;
 
-} // namespace orvix::entry
+}  // namespace orvix::entry

@@ -62,4 +62,4 @@ std::optional<ViewOption> ViewOptionOf(int index);
 // Output channel ch's view mode; 0 for an input or no channel.
 int ViewModeOf(const GraphState& g, ChannelIndex ch);
 
-} // namespace orvix
+}  // namespace orvix

@@ -22,7 +22,7 @@ void Show(double v, std::string& text, double& value) {
     value = ParseNumber(text).value_or(v);
 }
 
-} // namespace
+}  // namespace
 
 double GainOfTop(float top) { return (1447.5 - (top - 60)) / 48 - 0.1; }
 
@@ -44,4 +44,4 @@ DragStep DragTo(float left, float top, double x, double y) {
     return s;
 }
 
-} // namespace orvix::marker
+}  // namespace orvix::marker

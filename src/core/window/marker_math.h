@@ -36,4 +36,4 @@ struct DragStep {
 // centre goes to the mouse, it stays inside the graph, and at the +-15 dB lines it stops.
 DragStep DragTo(float left, float top, double x, double y);
 
-} // namespace orvix::marker
+}  // namespace orvix::marker

@@ -59,4 +59,4 @@ struct Changes {
 Changes TakeReply(CtrlState& ctrl, DevSlot dev, std::span<const std::uint8_t> reply,
                   const std::array<bool, kChannelCount>& mute);
 
-} // namespace orvix::meter
+}  // namespace orvix::meter

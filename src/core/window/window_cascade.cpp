@@ -13,4 +13,4 @@ WindowPoint NextCascadePosition(const CascadeMetrics& m, WindowPoint first, std:
     return headInSight ? next : first;
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -17,14 +17,14 @@ struct WindowPoint {
 };
 
 struct CascadeMetrics {
-    int workspaceWidth = 0;   // the part of the workspace in sight
+    int workspaceWidth = 0;  // the part of the workspace in sight
     int workspaceHeight = 0;
-    int titleBarHeight = 0;   // the step down and to the right
-    int windowWidth = 0;      // the title bar spans the whole window
-    int headHeight = 0;       // from the window's top edge to the bottom of its tab row
+    int titleBarHeight = 0;  // the step down and to the right
+    int windowWidth = 0;     // the title bar spans the whole window
+    int headHeight = 0;      // from the window's top edge to the bottom of its tab row
 };
 
 // The position of the next window; `last` is the one placed before it, if any.
 WindowPoint NextCascadePosition(const CascadeMetrics& m, WindowPoint first, std::optional<WindowPoint> last);
 
-} // namespace orvix
+}  // namespace orvix

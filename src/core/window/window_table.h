@@ -41,4 +41,4 @@ struct WindowTable {
     }
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -26,4 +26,4 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::function<
     return file.commit();
 }
 
-} // namespace orvix
+}  // namespace orvix

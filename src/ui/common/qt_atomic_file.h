@@ -15,4 +15,4 @@ namespace orvix {
 // is gone.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::function<bool(const ByteSink&)>& content);
 
-} // namespace orvix
+}  // namespace orvix

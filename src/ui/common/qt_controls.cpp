@@ -1,12 +1,13 @@
 #include "ui/common/qt_controls.h"
 
+#include <utility>
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QObject>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <utility>
 
 namespace orvix {
 namespace controls_detail {
@@ -23,15 +24,13 @@ public:
     bool wasSelected = false;  // an option button's state when the press began
 };
 
-} // namespace controls_detail
+}  // namespace controls_detail
 
 namespace {
 
 using controls_detail::EventSlot;
 
-EventSlot* SlotOf(QObject& control) {
-    return control.findChild<EventSlot*>(QString(), Qt::FindDirectChildrenOnly);
-}
+EventSlot* SlotOf(QObject& control) { return control.findChild<EventSlot*>(QString(), Qt::FindDirectChildrenOnly); }
 
 // The control's slot with the new handler; `fresh` tells the caller to connect the signals, which
 // happens once per control however often it is wired.
@@ -50,7 +49,7 @@ void Raise(EventSlot& slot) {
     handler();
 }
 
-} // namespace
+}  // namespace
 
 void OnListClick(QComboBox& combo, ControlEvent handler) {
     bool fresh = false;
@@ -87,8 +86,7 @@ void OnOptionClick(QRadioButton& option, ControlEvent handler) {
 void OnScroll(QAbstractSlider& slider, ControlEvent handler) {
     bool fresh = false;
     EventSlot& slot = Wire(slider, std::move(handler), fresh);
-    if (fresh)
-        QObject::connect(&slider, &QAbstractSlider::valueChanged, &slot, [&slot] { Raise(slot); });
+    if (fresh) QObject::connect(&slider, &QAbstractSlider::valueChanged, &slot, [&slot] { Raise(slot); });
 }
 
 void FillList(QComboBox& combo, const QStringList& items) {
@@ -136,6 +134,6 @@ void SetSliderValue(QAbstractSlider& slider, int value) {
     slider.setValue(value);
 }
 
-} // namespace orvix
+}  // namespace orvix
 
 #include "qt_controls.moc"

@@ -5,8 +5,9 @@
 // exactly once per change whichever way it came.
 #pragma once
 
-#include <QStringList>
 #include <functional>
+
+#include <QStringList>
 
 class QAbstractButton;
 class QAbstractSlider;
@@ -41,4 +42,4 @@ void SelectOption(QRadioButton& option);
 // Sets a slider's position; never runs its handler.
 void SetSliderValue(QAbstractSlider& slider, int value);
 
-} // namespace orvix
+}  // namespace orvix

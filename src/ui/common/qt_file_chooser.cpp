@@ -54,4 +54,4 @@ std::optional<std::filesystem::path> QtFileChooser::ChooseSave(const FileDialogS
     return Choose(settings, true);
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -28,4 +28,4 @@ QString QtFilterOf(const std::string& filter);
 std::filesystem::path PathOf(const QString& name);
 QString NameOf(const std::filesystem::path& path);
 
-} // namespace orvix
+}  // namespace orvix

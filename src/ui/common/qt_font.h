@@ -26,4 +26,4 @@ inline void UseWindowFont(QWidget& w) {
     w.setFont(f);
 }
 
-} // namespace orvix
+}  // namespace orvix

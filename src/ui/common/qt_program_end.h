@@ -13,4 +13,4 @@ public:
     bool Ended() const override { return false; }  // never observed: EndNow does not return
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -28,10 +28,10 @@ QMessageBox::StandardButton ToQtButton(MsgAnswer answer) {
     return QMessageBox::Ok;
 }
 
-} // namespace
+}  // namespace
 
-MsgAnswer QtPrompter::Show(const std::string& text, const std::string& title, MsgIcon icon,
-                           MsgButtons buttons, MsgAnswer defaultButton) {
+MsgAnswer QtPrompter::Show(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                           MsgAnswer defaultButton) {
     QMessageBox box(parent_);
     box.setText(QString::fromStdString(text));
     box.setWindowTitle(QString::fromStdString(title.empty() ? kAppTitle : title));
@@ -48,4 +48,4 @@ MsgAnswer QtPrompter::Show(const std::string& text, const std::string& title, Ms
     return result == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -11,11 +11,11 @@ class QtPrompter final : public Prompter {
 public:
     explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
     // A box given no title carries the application's title.
-    MsgAnswer Show(const std::string& text, const std::string& title, MsgIcon icon,
-                   MsgButtons buttons, MsgAnswer defaultButton) override;
+    MsgAnswer Show(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                   MsgAnswer defaultButton) override;
 
 private:
     QWidget* parent_;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -1,10 +1,11 @@
 #include "ui/common/qt_serial_port.h"
 
-#include <QSerialPort>
-#include <QString>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+
+#include <QSerialPort>
+#include <QString>
 
 namespace orvix {
 
@@ -56,7 +57,7 @@ std::filesystem::path AbsoluteFolder(const std::string& appFolder) {
     return ec ? std::filesystem::path(appFolder) : folder;
 }
 
-} // namespace
+}  // namespace
 
 QtSerialPort::QtSerialPort(const std::string& appFolder)
     : resolver_(ThisPlatform(),
@@ -95,8 +96,7 @@ int QtSerialPort::BytesWaiting(int wanted) {
     if (!port_->isOpen()) return -1;
     if (port_->bytesAvailable() < wanted && !port_->waitForReadyRead(kPollWaitMs)) {
         // Nothing new within the short wait is no fault of the port.
-        if (port_->error() != QSerialPort::TimeoutError && port_->error() != QSerialPort::NoError)
-            return -1;
+        if (port_->error() != QSerialPort::TimeoutError && port_->error() != QSerialPort::NoError) return -1;
         port_->clearError();
     }
     return static_cast<int>(port_->bytesAvailable());
@@ -130,4 +130,4 @@ bool QtSerialPort::Read(int maxBytes, std::vector<std::uint8_t>& out) {
     return true;
 }
 
-} // namespace orvix
+}  // namespace orvix

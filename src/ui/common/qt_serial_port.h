@@ -37,4 +37,4 @@ private:
     int bufferSize_ = 13;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -10,9 +10,8 @@ namespace orvix {
 class SteadyClock final : public Clock {
 public:
     double Now() override {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     }
 };
 
-} // namespace orvix
+}  // namespace orvix

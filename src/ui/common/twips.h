@@ -11,4 +11,4 @@ constexpr int Px(int twips) {
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
 
-} // namespace orvix
+}  // namespace orvix

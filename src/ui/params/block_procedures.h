@@ -47,4 +47,4 @@ void SetDelayUnits(App& app, FrmCtrl& frm, int Index);
 // The output names of the window's device, sent and shown.
 void ApplyChannelNames(App& app, FrmCtrl& frm);
 
-} // namespace orvix
+}  // namespace orvix

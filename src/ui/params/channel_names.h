@@ -17,4 +17,4 @@ ChannelNames ShownChannelNames(const FrmCtrl& frm);
 // The two-argument ApplyChannelNames of block_procedures.h applies ShownChannelNames(frm).
 void ApplyChannelNames(App& app, FrmCtrl& frm, const ChannelNames& names);
 
-} // namespace orvix
+}  // namespace orvix

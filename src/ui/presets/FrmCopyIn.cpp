@@ -2,8 +2,9 @@
 
 #include <QPushButton>
 
-#include "ui/presets/busy_pointer.h"
 #include "core/presets/copy_plan.h"
+
+#include "ui/presets/busy_pointer.h"
 #include "ui/presets/copy_procedures.h"
 #include "ui/window/FrmCtrl.h"
 
@@ -14,7 +15,7 @@ constexpr int kButtonLeft = 240;
 constexpr int kButtonWidth = 1785;
 constexpr int kButtonHeight = 495;
 constexpr std::array<int, 2> kButtonTop = {240, 900};
-} // namespace
+}  // namespace
 
 FrmCopyIn::FrmCopyIn(App& app, FrmCtrl& frm, QWidget* parent)
     : CtrlDialog(app, frm, parent, QStringLiteral("Orvix-A Copy Input"), kClientWidth, kClientHeight) {
@@ -52,4 +53,4 @@ void ShowFrmCopyIn(App& app, FrmCtrl& frm) {
     // The control window may have been closed and deleted meanwhile: it is not touched here.
 }
 
-} // namespace orvix
+}  // namespace orvix

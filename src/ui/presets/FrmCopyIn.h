@@ -27,4 +27,4 @@ public:
 // Shows the dialog modally for `frm` (the toolbar's "Copy Input").
 void ShowFrmCopyIn(App& app, FrmCtrl& frm);
 
-} // namespace orvix
+}  // namespace orvix

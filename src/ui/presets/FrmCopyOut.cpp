@@ -6,10 +6,11 @@
 
 #include "core/common/platform.h"
 #include "core/common/types.h"
-#include "ui/presets/busy_pointer.h"
 #include "core/presets/copy_plan.h"
-#include "ui/presets/copy_procedures.h"
 #include "core/startup/app.h"
+
+#include "ui/presets/busy_pointer.h"
+#include "ui/presets/copy_procedures.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/click_label.h"
 
@@ -26,12 +27,11 @@ constexpr int kButtonLeft = 600;
 constexpr int kButtonTop = 1920;
 constexpr int kButtonWidth = 1305;
 constexpr int kButtonHeight = 495;
-} // namespace
+}  // namespace
 
 FrmCopyOut::FrmCopyOut(App& app, FrmCtrl& frm, QWidget* parent)
     : CtrlDialog(app, frm, parent, QStringLiteral("Orvix-A Copy Output"), kClientWidth, kClientHeight) {
-    const std::array<QString, 2> headings = {QStringLiteral("Output  Source "),
-                                             QStringLiteral("Output  Destination")};
+    const std::array<QString, 2> headings = {QStringLiteral("Output  Source "), QStringLiteral("Output  Destination")};
     for (std::size_t i = 0; i < 2; ++i) {
         Label1[i] = new QLabel(headings[i], this);
         dialogs::Place(*Label1[i], kLeft, kLabelTop[i], kWidth, kLabelHeight);
@@ -80,4 +80,4 @@ void ShowFrmCopyOut(App& app, FrmCtrl& frm) {
     dialog.exec();
 }
 
-} // namespace orvix
+}  // namespace orvix

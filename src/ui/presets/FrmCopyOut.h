@@ -35,4 +35,4 @@ private:
 // Shows the dialog modally for `frm` (the toolbar's "Copy Output").
 void ShowFrmCopyOut(App& app, FrmCtrl& frm);
 
-} // namespace orvix
+}  // namespace orvix

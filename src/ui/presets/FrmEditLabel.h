@@ -7,6 +7,7 @@
 
 #include "core/common/types.h"
 #include "core/params/channel_name_text.h"
+
 #include "ui/presets/ctrl_dialog.h"
 
 class QLabel;
@@ -18,7 +19,7 @@ namespace orvix {
 class FrmEditLabel : public CtrlDialog {
     Q_OBJECT
 public:
-    static constexpr int kClientWidth = 2490;   // twips
+    static constexpr int kClientWidth = 2490;  // twips
     static constexpr int kClientHeight = 3705;
     static constexpr int kNameLength = 6;
 
@@ -43,4 +44,4 @@ private:
 // Shows the dialog modally for `frm` (the toolbar's "Edit Names", a click on an overview name).
 void ShowFrmEditLabel(App& app, FrmCtrl& frm);
 
-} // namespace orvix
+}  // namespace orvix

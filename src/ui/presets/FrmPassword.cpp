@@ -1,5 +1,7 @@
 #include "ui/presets/FrmPassword.h"
 
+#include <string>
+
 #include <QCheckBox>
 #include <QColor>
 #include <QFrame>
@@ -8,14 +10,14 @@
 #include <QLineEdit>
 #include <QPoint>
 #include <QPushButton>
-#include <string>
 
 #include "core/common/code_page.h"
 #include "core/common/platform.h"
-#include "ui/common/twips.h"
-#include "ui/presets/lock_state.h"
 #include "core/presets/password.h"
 #include "core/startup/app.h"
+
+#include "ui/common/twips.h"
+#include "ui/presets/lock_state.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/lamp_shape.h"
 #include "ui/window/line_shape.h"
@@ -68,7 +70,7 @@ QPoint PxPoint(int x, int y) { return QPoint(Px(x), Px(y)); }
 // The box's text as the device stores it, Windows-1252.
 std::string Cp1252Of(const QLineEdit& box) { return Utf8ToCp1252(box.text().toStdString()); }
 
-} // namespace
+}  // namespace
 
 FrmPassword::FrmPassword(App& app, FrmCtrl& frm, QWidget* parent)
     : CtrlDialog(app, frm, parent, QStringLiteral("Orvix-A Password"), kClientWidth, kClientHeight) {
@@ -265,4 +267,4 @@ void ShowFrmPassword(App& app, FrmCtrl& frm) {
     // The control window may have been closed and deleted meanwhile: it is not touched here.
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -64,8 +64,7 @@ private:
     void BuildLockPanel();
     void BuildNewPasswordPanel();
     void ShowSwitch(bool locked);
-    QPushButton* Button(int index, const QString& caption, QWidget* panel, int left, int top, int width,
-                        int height);
+    QPushButton* Button(int index, const QString& caption, QWidget* panel, int left, int top, int width, int height);
     void Form_Load();
     void BringToFront(QFrame* panel);
     void ClearAndReturn();
@@ -83,4 +82,4 @@ private:
 // Shows the dialog modally for `frm` (the toolbar's "Password").
 void ShowFrmPassword(App& app, FrmCtrl& frm);
 
-} // namespace orvix
+}  // namespace orvix

@@ -38,4 +38,4 @@ private:
 // Shows the dialog modally for `frm` (the toolbar's "Read Preset from device").
 void ShowFrmRead(App& app, FrmCtrl& frm);
 
-} // namespace orvix
+}  // namespace orvix

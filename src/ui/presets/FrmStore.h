@@ -49,4 +49,4 @@ private:
 // Shows the dialog modally for `frm` (the toolbar's "Store Preset to device").
 void ShowFrmStore(App& app, FrmCtrl& frm);
 
-} // namespace orvix
+}  // namespace orvix

@@ -25,4 +25,4 @@ private:
     QPointer<QWidget> w_;  // a window that goes away meanwhile is not touched
 };
 
-} // namespace orvix
+}  // namespace orvix

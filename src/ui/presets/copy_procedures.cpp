@@ -173,7 +173,7 @@ void RunCopy(App& app, FrmCtrl& frm, const CopyPlan& plan) {
     ChannelCopy(app, frm, plan).Run();
 }
 
-} // namespace
+}  // namespace
 
 void CopyInputAToB(App& app, FrmCtrl& frm) { RunCopy(app, frm, InputCopyPlan(true)); }
 
@@ -188,4 +188,4 @@ bool ConfirmCopy(App& app, const char* title) {
            MsgAnswer::Yes;
 }
 
-} // namespace orvix
+}  // namespace orvix

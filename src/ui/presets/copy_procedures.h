@@ -18,4 +18,4 @@ void CopyOutput(App& app, FrmCtrl& frm, int src, int dst);
 // The copy dialogs' question before a copy, with `title` and the default answer No: true for Yes.
 bool ConfirmCopy(App& app, const char* title);
 
-} // namespace orvix
+}  // namespace orvix

@@ -23,4 +23,4 @@ protected:
     FrmCtrl& frm_;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -3,12 +3,13 @@
 // wiring of their numbered buttons.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include <QDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QString>
-#include <array>
-#include <cstddef>
 
 #include "ui/common/qt_font.h"
 #include "ui/common/twips.h"
@@ -43,4 +44,4 @@ void WireButtons(QDialog& d, const std::array<QPushButton*, N>& buttons, Click c
     }
 }
 
-} // namespace orvix::dialogs
+}  // namespace orvix::dialogs

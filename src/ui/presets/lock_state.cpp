@@ -1,15 +1,17 @@
 #include "ui/presets/lock_state.h"
 
+#include <array>
+#include <optional>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <array>
-#include <optional>
 
-#include "ui/presets/FrmEditLabel.h"
 #include "core/presets/password.h"
 #include "core/startup/app.h"
+
+#include "ui/presets/FrmEditLabel.h"
 #include "ui/window/FrmCtrl.h"
 
 namespace orvix {
@@ -37,7 +39,7 @@ constexpr std::array<std::size_t, 7> kLockedToolbarButtons = {0, 1, 2, 3, 7, 8, 
 // Frame1 0..16: the channel, "Gain" and "Master" frames; 17, the overview, stays usable.
 constexpr std::size_t kLockedGainFrames = 17;
 
-} // namespace
+}  // namespace
 
 void ApplyLockState(App& app, FrmCtrl& frm) {
     if (frm.IsClosed()) return;
@@ -66,4 +68,4 @@ void ApplyLockStateToNames(App& app, FrmEditLabel& dialog) {
     Enable(dialog.Command1[0], *enabled);
 }
 
-} // namespace orvix
+}  // namespace orvix

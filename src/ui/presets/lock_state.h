@@ -18,4 +18,4 @@ void ApplyLockState(App& app, FrmCtrl& frm);
 // and its "OK".
 void ApplyLockStateToNames(App& app, FrmEditLabel& dialog);
 
-} // namespace orvix
+}  // namespace orvix

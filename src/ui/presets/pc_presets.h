@@ -11,4 +11,4 @@ class FrmCtrl;
 void LoadPresetFromPC(App& app, FrmCtrl& frm);
 void SavePresetToPC(App& app, FrmCtrl& frm);
 
-} // namespace orvix
+}  // namespace orvix

@@ -35,4 +35,4 @@ void ShowPresetCaption(const App& app, FrmCtrl& frm, DevSlot dev, int slot);
 // a control window that a failed request closes.
 QWidget* MainWindowOf(FrmCtrl& frm);
 
-} // namespace orvix
+}  // namespace orvix

@@ -20,4 +20,4 @@ PresetFileError SavePresetFile(const std::filesystem::path& path, const DevImage
     }
 }
 
-} // namespace orvix
+}  // namespace orvix

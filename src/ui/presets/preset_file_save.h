@@ -13,4 +13,4 @@ namespace orvix {
 // path that is no regular file, a tail too long to keep, a failed read or write, no memory.
 PresetFileError SavePresetFile(const std::filesystem::path& path, const DevImage& image);
 
-} // namespace orvix
+}  // namespace orvix

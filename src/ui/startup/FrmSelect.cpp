@@ -1,5 +1,10 @@
 #include "ui/startup/FrmSelect.h"
 
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <string>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,18 +13,15 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
-#include <array>
-#include <cstdint>
-#include <iterator>
-#include <string>
 
 #include "core/common/platform.h"
-#include "ui/common/qt_controls.h"
-#include "ui/common/qt_font.h"
-#include "ui/common/twips.h"
 #include "core/common/types.h"
 #include "core/startup/app.h"
 #include "core/startup/exit_request.h"
+
+#include "ui/common/qt_controls.h"
+#include "ui/common/qt_font.h"
+#include "ui/common/twips.h"
 
 namespace orvix {
 
@@ -71,21 +73,21 @@ struct ConnectionKind {
 };
 
 constexpr ConnectionKind kKinds[] = {
-    {true, false, false, false, FrmSelect::kWidthLeft},    // 0 "with one device"
-    {false, false, true, true, FrmSelect::kWidthTwenty},   // 1 "with 2 or max 20 device"
-    {false, true, false, true, FrmSelect::kWidthTen},      // 2 "with 2 or max 10 device"
-    {false, false, false, true, FrmSelect::kWidthLeft},    // 3 "with more device"
+    {true, false, false, false, FrmSelect::kWidthLeft},   // 0 "with one device"
+    {false, false, true, true, FrmSelect::kWidthTwenty},  // 1 "with 2 or max 20 device"
+    {false, true, false, true, FrmSelect::kWidthTen},     // 2 "with 2 or max 10 device"
+    {false, false, false, true, FrmSelect::kWidthLeft},   // 3 "with more device"
 };
 static_assert(std::size(kKinds) == std::tuple_size_v<decltype(FrmSelect::Option1)>);
 
-} // namespace
+}  // namespace
 
 FrmSelect::FrmSelect(App& app, QWidget* parent) : QDialog(parent), app_(app) {
     UseWindowFont(*this);
     setWindowTitle(QStringLiteral("Select"));
     // Fixed tool-window border: a title and a close box, no minimize or maximize, no task bar entry.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     BuildControls();
     WireEvents();
     SetFormWidth(kWidthLeft);
@@ -214,8 +216,7 @@ void FrmSelect::Option1_Click(int Index) {
 }
 
 void FrmSelect::Combo2_Click() {
-    if (Option1[0]->isChecked() && Option2[1]->isChecked() && Combo2->currentIndex() == 0)
-        SetListIndex(*Combo2, 1);
+    if (Option1[0]->isChecked() && Option2[1]->isChecked() && Combo2->currentIndex() == 0) SetListIndex(*Combo2, 1);
     app_.state.select.SelectedId = Combo2->currentIndex();
 }
 
@@ -236,10 +237,8 @@ void FrmSelect::Combo1_Click() {
 void FrmSelect::Command1_Click(int Index) {
     SelectState& sel = app_.state.select;
     if (Index == 0) {  // ">>"
-        if ((Option1[2]->isChecked() && !AllIdsDifferent10()) ||
-            (Option1[1]->isChecked() && !AllIdsDifferent20())) {
-            app_.io.prompter.Show(kIdsNotDifferent, kAppTitle, MsgIcon::Critical, MsgButtons::Ok,
-                                  MsgAnswer::Ok);
+        if ((Option1[2]->isChecked() && !AllIdsDifferent10()) || (Option1[1]->isChecked() && !AllIdsDifferent20())) {
+            app_.io.prompter.Show(kIdsNotDifferent, kAppTitle, MsgIcon::Critical, MsgButtons::Ok, MsgAnswer::Ok);
             return;
         }
         sel.AskOnSelectExit = false;
@@ -255,8 +254,8 @@ void FrmSelect::Command1_Click(int Index) {
 void FrmSelect::Form_QueryUnload(bool& Cancel) {
     SelectState& sel = app_.state.select;
     if (sel.AskOnSelectExit) {
-        const MsgAnswer answer = app_.io.prompter.Show(kAreYouSure, kExitTitle, MsgIcon::None,
-                                                       MsgButtons::YesNo, MsgAnswer::Yes);
+        const MsgAnswer answer =
+            app_.io.prompter.Show(kAreYouSure, kExitTitle, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes);
         if (answer == MsgAnswer::Yes)
             app_.io.programEnd.EndNow();
         else
@@ -305,4 +304,4 @@ void FrmSelect::CheckCfgResult(CfgResult result, const fs::path& file) {
                           kAppTitle, MsgIcon::Exclamation, MsgButtons::Ok, MsgAnswer::Ok);
 }
 
-} // namespace orvix
+}  // namespace orvix

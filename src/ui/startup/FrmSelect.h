@@ -3,9 +3,10 @@
 // and init.cfg. ">>" accepts it; every other close asks whether to end the program.
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <filesystem>
+
+#include <QDialog>
 
 #include "core/startup/config_files.h"
 
@@ -84,4 +85,4 @@ private:
     bool cfgFailureReported_ = false;
 };
 
-} // namespace orvix
+}  // namespace orvix

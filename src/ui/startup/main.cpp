@@ -1,7 +1,8 @@
 // The program starts in the current directory, its application folder.
-#include <QApplication>
 #include <filesystem>
 #include <system_error>
+
+#include <QApplication>
 
 #include "ui/startup/process_signals.h"
 #include "ui/startup/program.h"

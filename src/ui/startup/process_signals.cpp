@@ -10,4 +10,4 @@ void SetUpProcessSignals() {
 #endif
 }
 
-} // namespace orvix
+}  // namespace orvix

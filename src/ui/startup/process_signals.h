@@ -8,4 +8,4 @@ namespace orvix {
 // other failed write.
 void SetUpProcessSignals();
 
-} // namespace orvix
+}  // namespace orvix

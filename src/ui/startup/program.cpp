@@ -7,4 +7,4 @@ void Program::Start() {
     splash.show();
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -5,13 +5,14 @@
 #include <string>
 #include <utility>
 
+#include "core/startup/app.h"
+
 #include "ui/common/qt_message_pump.h"
 #include "ui/common/qt_program_end.h"
 #include "ui/common/qt_prompter.h"
 #include "ui/common/qt_serial_port.h"
 #include "ui/common/steady_clock.h"
 #include "ui/startup/MDIFrmMain.h"
-#include "core/startup/app.h"
 #include "ui/startup/frmSplash.h"
 
 namespace orvix {
@@ -22,9 +23,7 @@ struct QtPlatform {
 
     LinkServices Services() { return Services(prompter); }
     // The same with other message boxes: the whole-program tests script them.
-    LinkServices Services(Prompter& messageBoxes) {
-        return LinkServices{port, clock, messageBoxes, programEnd, pump};
-    }
+    LinkServices Services(Prompter& messageBoxes) { return LinkServices{port, clock, messageBoxes, programEnd, pump}; }
 
     QtSerialPort port;
     SteadyClock clock;
@@ -45,4 +44,4 @@ public:
     frmSplash splash;
 };
 
-} // namespace orvix
+}  // namespace orvix

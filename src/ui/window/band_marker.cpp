@@ -30,4 +30,4 @@ void BandMarker::mousePressEvent(QMouseEvent* e) { emit MouseDown(e->button(), e
 void BandMarker::mouseMoveEvent(QMouseEvent* e) { emit MouseMove(e->buttons(), e->position().toPoint()); }
 void BandMarker::mouseReleaseEvent(QMouseEvent* e) { emit MouseUp(e->button(), e->position().toPoint()); }
 
-} // namespace orvix
+}  // namespace orvix

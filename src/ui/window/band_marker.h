@@ -40,4 +40,4 @@ private:
     float topTwips_ = 0;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -62,4 +62,4 @@ QComboBox* List(std::span<const std::string_view> items, int widthPx) {
     return c;
 }
 
-} // namespace orvix::build
+}  // namespace orvix::build

@@ -40,4 +40,4 @@ QGroupBox* Gain(FrmCtrlControls& c, int k);
 // first row, and below it the gain and delay column (set ch + 8) beside the channel's graph.
 void LayOutChannelTab(FrmCtrlControls& c, ChannelIndex ch, QGridLayout& g, QLayout* top);
 
-} // namespace orvix::blocks
+}  // namespace orvix::blocks

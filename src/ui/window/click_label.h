@@ -17,4 +17,4 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -8,4 +8,4 @@ std::array<QCheckBox*, ctrl::kOverlayChecks> FrmCtrlControls::OverlayChecks(Outp
     return {Check4[i], Check5[i], Check6[i], Check7[i], Check8[i]};
 }
 
-} // namespace orvix
+}  // namespace orvix

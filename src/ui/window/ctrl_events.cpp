@@ -1,5 +1,10 @@
 #include "ui/window/ctrl_events.h"
 
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <utility>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -10,20 +15,17 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
-#include <array>
-#include <cstddef>
-#include <functional>
-#include <utility>
+
+#include "core/startup/app.h"
+#include "core/window/entry_rules.h"
 
 #include "ui/common/qt_controls.h"
 #include "ui/common/twips.h"
-#include "core/startup/app.h"
 #include "ui/window/FrmCtrl.h"
 #include "ui/window/band_marker.h"
 #include "ui/window/click_label.h"
 #include "ui/window/control_windows.h"
 #include "ui/window/ctrl_handlers.h"
-#include "core/window/entry_rules.h"
 #include "ui/window/up_down.h"
 
 namespace orvix {
@@ -138,15 +140,12 @@ public:
                 if (FrmCtrl* cur = windows.Current())
                     h(app, *cur, b, ButtonCode(buttons), ShiftCode(), Twips(pos.x()), Twips(pos.y()));
             };
-            QObject::connect(m, &BandMarker::MouseDown, &frm_, [call](Qt::MouseButton button, QPoint pos) {
-                call(Label5_MouseDown, button, pos);
-            });
-            QObject::connect(m, &BandMarker::MouseMove, &frm_, [call](Qt::MouseButtons buttons, QPoint pos) {
-                call(Label5_MouseMove, buttons, pos);
-            });
-            QObject::connect(m, &BandMarker::MouseUp, &frm_, [call](Qt::MouseButton button, QPoint pos) {
-                call(Label5_MouseUp, button, pos);
-            });
+            QObject::connect(m, &BandMarker::MouseDown, &frm_,
+                             [call](Qt::MouseButton button, QPoint pos) { call(Label5_MouseDown, button, pos); });
+            QObject::connect(m, &BandMarker::MouseMove, &frm_,
+                             [call](Qt::MouseButtons buttons, QPoint pos) { call(Label5_MouseMove, buttons, pos); });
+            QObject::connect(m, &BandMarker::MouseUp, &frm_,
+                             [call](Qt::MouseButton button, QPoint pos) { call(Label5_MouseUp, button, pos); });
         }
     }
 
@@ -156,7 +155,7 @@ private:
     FrmCtrl& frm_;
 };
 
-} // namespace
+}  // namespace
 
 int KeyAsciiOf(const QKeyEvent& event) {
     switch (event.key()) {
@@ -179,8 +178,7 @@ void WireEvents(App& app, ControlWindows& windows, FrmCtrl& frm) {
     const Wiring w(app, windows, frm);
     FrmCtrl& c = frm;
 
-    if (c.SSTab1)
-        QObject::connect(c.SSTab1, &QTabWidget::currentChanged, &frm, [f = w.On(SSTab1_Click)](int) { f(); });
+    if (c.SSTab1) QObject::connect(c.SSTab1, &QTabWidget::currentChanged, &frm, [f = w.On(SSTab1_Click)](int) { f(); });
     w.Checks(c.Check3, Check3_Click);
     if (c.Combo4) OnListClick(*c.Combo4, w.On(Combo4_Click));
     for (std::size_t i = 0; i < c.Command1.size(); ++i)
@@ -227,4 +225,4 @@ void WireEvents(App& app, ControlWindows& windows, FrmCtrl& frm) {
     w.Clicks(c.Label400, Label400_Click);
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -21,4 +21,4 @@ void WireEvents(App& app, ControlWindows& windows, FrmCtrl& frm);
 // letter), or -1 for a key that types no character (arrows, delete, function keys, modifiers).
 int KeyAsciiOf(const QKeyEvent& event);
 
-} // namespace orvix
+}  // namespace orvix

@@ -92,7 +92,7 @@ void ShowOverlayOf(App& app, FrmCtrl& frm, int t, int w) {
     if (t >= 0 && t < kOutputCount) ShowOverlay(app, frm, t, w);
 }
 
-} // namespace
+}  // namespace
 
 void SSTab1_Click(App& app, FrmCtrl& frm) {
     if (!frm.SSTab1) return;
@@ -107,8 +107,8 @@ void Combo4_Click(App& app, FrmCtrl& frm) {
 }
 
 void Command1_Click(App& app, FrmCtrl& frm, int Index) {
-    const MsgAnswer answer = app.io.prompter.Show(ctrl::kAreYouSure, entry::kFlatTitle, MsgIcon::None,
-                                                  MsgButtons::YesNo, MsgAnswer::Yes);
+    const MsgAnswer answer =
+        app.io.prompter.Show(ctrl::kAreYouSure, entry::kFlatTitle, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes);
     if (answer != MsgAnswer::No) FlatPeq(app, frm, Index);
 }
 
@@ -189,14 +189,13 @@ void Slider3_Scroll(App& app, FrmCtrl& frm, int Index) {
 }
 
 int Text7_KeyPress(App& app, FrmCtrl& frm, int Index, int KeyAscii) {
-    return FrequencyKeyPress(app, frm, Ctl(frm.Text7, Index), Index, KeyAscii, entry::kIncorrectFrequency,
-                             SetShelving, RecalcShelving);
+    return FrequencyKeyPress(app, frm, Ctl(frm.Text7, Index), Index, KeyAscii, entry::kIncorrectFrequency, SetShelving,
+                             RecalcShelving);
 }
 
 void Combo1_Click(App& app, FrmCtrl& frm, int Index) {
     if (Loading(app)) return;
-    ClampThenStore(app, frm, Ctl(frm.Text7, Index), Index, entry::kIncorrectFrequency, SetShelving,
-                   RecalcShelving);
+    ClampThenStore(app, frm, Ctl(frm.Text7, Index), Index, entry::kIncorrectFrequency, SetShelving, RecalcShelving);
 }
 
 void Slider2_Scroll(App& app, FrmCtrl& frm, int Index) {
@@ -206,8 +205,8 @@ void Slider2_Scroll(App& app, FrmCtrl& frm, int Index) {
 
 int Text4_KeyPress(App& app, FrmCtrl& frm, int Index, int KeyAscii) {
     if (Loading(app)) return KeyAscii;
-    return FrequencyKeyPress(app, frm, Ctl(frm.Text4, Index), Index, KeyAscii, entry::kIncorrectFrequency,
-                             SetPeqBand, RecalcPeqBand);
+    return FrequencyKeyPress(app, frm, Ctl(frm.Text4, Index), Index, KeyAscii, entry::kIncorrectFrequency, SetPeqBand,
+                             RecalcPeqBand);
 }
 
 void UpDown3_Change(App& app, FrmCtrl& frm, int Index) {
@@ -276,4 +275,4 @@ void Label5_MouseUp(App& app, FrmCtrl& frm, int Index, int Button, int Shift, do
     if (IsBandIndex(Index)) MarkerMouseUp(app, frm, Index, Button, Shift, x, y);
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -13,30 +13,30 @@ class FrmCtrl;
 
 void SSTab1_Click(App& app, FrmCtrl& frm);  // the tab has changed
 void Check3_Click(App& app, FrmCtrl& frm, int Index);
-void Combo4_Click(App& app, FrmCtrl& frm);                 // guarded
+void Combo4_Click(App& app, FrmCtrl& frm);  // guarded
 void Command1_Click(App& app, FrmCtrl& frm, int Index);
 void Combo3_Click(App& app, FrmCtrl& frm, int Index);
 void Option2_Click(App& app, FrmCtrl& frm, int Index);
 void Slider4_Scroll(App& app, FrmCtrl& frm, int Index);
 void Slider5_Scroll(App& app, FrmCtrl& frm, int Index);
 void Slider6_Scroll(App& app, FrmCtrl& frm, int Index);
-void Check2_Click(App& app, FrmCtrl& frm, int Index);      // guarded
-void Option1_Click(App& app, FrmCtrl& frm, int Index);     // guarded
-void UpDown2_UpClick(App& app, FrmCtrl& frm, int Index);   // guarded
-void UpDown2_DownClick(App& app, FrmCtrl& frm, int Index); // guarded
-void UpDown1_Change(App& app, FrmCtrl& frm, int Index);    // guarded
+void Check2_Click(App& app, FrmCtrl& frm, int Index);                 // guarded
+void Option1_Click(App& app, FrmCtrl& frm, int Index);                // guarded
+void UpDown2_UpClick(App& app, FrmCtrl& frm, int Index);              // guarded
+void UpDown2_DownClick(App& app, FrmCtrl& frm, int Index);            // guarded
+void UpDown1_Change(App& app, FrmCtrl& frm, int Index);               // guarded
 int Text2_KeyPress(App& app, FrmCtrl& frm, int Index, int KeyAscii);  // guarded
-void Slider1_Scroll(App& app, FrmCtrl& frm, int Index);    // guarded
-void Check1_Click(App& app, FrmCtrl& frm, int Index);      // guarded
+void Slider1_Scroll(App& app, FrmCtrl& frm, int Index);               // guarded
+void Check1_Click(App& app, FrmCtrl& frm, int Index);                 // guarded
 void Slider100_Scroll(App& app, FrmCtrl& frm);
 void Slider3_Scroll(App& app, FrmCtrl& frm, int Index);
 int Text7_KeyPress(App& app, FrmCtrl& frm, int Index, int KeyAscii);
-void Combo1_Click(App& app, FrmCtrl& frm, int Index);      // guarded
-void Slider2_Scroll(App& app, FrmCtrl& frm, int Index);    // guarded
+void Combo1_Click(App& app, FrmCtrl& frm, int Index);                 // guarded
+void Slider2_Scroll(App& app, FrmCtrl& frm, int Index);               // guarded
 int Text4_KeyPress(App& app, FrmCtrl& frm, int Index, int KeyAscii);  // guarded
-void UpDown3_Change(App& app, FrmCtrl& frm, int Index);    // guarded
+void UpDown3_Change(App& app, FrmCtrl& frm, int Index);               // guarded
 int Text5_KeyPress(App& app, FrmCtrl& frm, int Index, int KeyAscii);  // guarded
-void Combo2_Click(App& app, FrmCtrl& frm, int Index);      // guarded
+void Combo2_Click(App& app, FrmCtrl& frm, int Index);                 // guarded
 int Text8_KeyPress(App& app, FrmCtrl& frm, int Index, int KeyAscii);
 // The "View Out" checks w = 0..4 on the tab of output Index.
 void Check4_Click(App& app, FrmCtrl& frm, int Index);
@@ -54,4 +54,4 @@ void Label5_MouseDown(App& app, FrmCtrl& frm, int Index, int Button, int Shift, 
 void Label5_MouseMove(App& app, FrmCtrl& frm, int Index, int Button, int Shift, double x, double y);
 void Label5_MouseUp(App& app, FrmCtrl& frm, int Index, int Button, int Shift, double x, double y);
 
-} // namespace orvix
+}  // namespace orvix

@@ -21,4 +21,4 @@ void LampShape::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -14,4 +14,4 @@ class FrmCtrl;
 
 void PollMeters(App& app, FrmCtrl& frm);
 
-} // namespace orvix
+}  // namespace orvix

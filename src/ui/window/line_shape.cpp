@@ -1,7 +1,8 @@
 #include "ui/window/line_shape.h"
 
-#include <QPainter>
 #include <algorithm>
+
+#include <QPainter>
 
 namespace orvix {
 
@@ -28,4 +29,4 @@ void LineShape::paintEvent(QPaintEvent*) {
     p.drawLine(from_ - origin, to_ - origin);
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -26,4 +26,4 @@ private:
     int width_;
 };
 
-} // namespace orvix
+}  // namespace orvix

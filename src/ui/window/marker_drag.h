@@ -15,4 +15,4 @@ void MarkerMouseDown(App& app, FrmCtrl& frm, int Index, int button, int shift, d
 void MarkerMouseMove(App& app, FrmCtrl& frm, int Index, int button, int shift, double x, double y);
 void MarkerMouseUp(App& app, FrmCtrl& frm, int Index, int button, int shift, double x, double y);
 
-} // namespace orvix
+}  // namespace orvix

@@ -10,4 +10,4 @@ namespace orvix {
 
 QWidget* BuildDelaysTab(FrmCtrlControls& c, QWidget* parent);
 
-} // namespace orvix
+}  // namespace orvix

@@ -10,4 +10,4 @@ namespace orvix {
 
 QWidget* BuildGainsTab(FrmCtrlControls& c, QWidget* parent);
 
-} // namespace orvix
+}  // namespace orvix

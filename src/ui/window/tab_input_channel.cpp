@@ -32,4 +32,4 @@ QWidget* BuildInputChannelTab(FrmCtrlControls& c, ChannelIndex ch, QWidget* pare
     return page;
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -9,4 +9,4 @@ namespace orvix {
 
 QWidget* BuildInputChannelTab(FrmCtrlControls& c, ChannelIndex ch, QWidget* parent);
 
-} // namespace orvix
+}  // namespace orvix

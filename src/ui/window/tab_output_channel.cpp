@@ -40,4 +40,4 @@ QWidget* BuildOutputChannelTab(FrmCtrlControls& c, ChannelIndex ch, QWidget* par
     return page;
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -10,4 +10,4 @@ namespace orvix {
 
 QWidget* BuildOverviewTab(FrmCtrlControls& c, QWidget* parent);
 
-} // namespace orvix
+}  // namespace orvix

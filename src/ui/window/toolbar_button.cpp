@@ -1,9 +1,10 @@
 #include "ui/window/toolbar_button.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <algorithm>
 
 namespace orvix {
 
@@ -24,7 +25,7 @@ int TwoLineWidth(const QFontMetrics& fm, const QString& caption) {
     return best;
 }
 
-} // namespace
+}  // namespace
 
 ToolbarButton::ToolbarButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setFocusPolicy(Qt::TabFocus);
@@ -44,4 +45,4 @@ void ToolbarButton::paintEvent(QPaintEvent*) {
     p.drawText(CaptionRect(), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
-} // namespace orvix
+}  // namespace orvix

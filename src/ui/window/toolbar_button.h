@@ -21,4 +21,4 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -1,8 +1,9 @@
 #include "ui/window/up_down.h"
 
+#include <algorithm>
+
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace orvix {
 
@@ -15,10 +16,12 @@ QToolButton* MakeArrow(Qt::ArrowType type, QWidget* parent) {
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return b;
 }
-} // namespace
+}  // namespace
 
 UpDown::UpDown(int max, QWidget* parent)
-    : QWidget(parent), max_(std::max(0, max)), up_(MakeArrow(Qt::UpArrow, this)),
+    : QWidget(parent),
+      max_(std::max(0, max)),
+      up_(MakeArrow(Qt::UpArrow, this)),
       down_(MakeArrow(Qt::DownArrow, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -45,4 +48,4 @@ void UpDown::Step(int delta) {
         emit DownClick();
 }
 
-} // namespace orvix
+}  // namespace orvix

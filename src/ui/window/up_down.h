@@ -37,4 +37,4 @@ private:
     QToolButton* down_;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -16,9 +16,8 @@ int TitleBarHeight(const QMdiSubWindow& sub) {
 
 void WindowCascadePlacer::Place(QMdiSubWindow& sub, const QWidget& tabRow) {
     // The part of the workspace that stays in sight whichever scroll bars the windows bring up.
-    const QSize visible = area_.maximumViewportSize() -
-                          QSize(area_.verticalScrollBar()->sizeHint().width(),
-                                area_.horizontalScrollBar()->sizeHint().height());
+    const QSize visible = area_.maximumViewportSize() - QSize(area_.verticalScrollBar()->sizeHint().width(),
+                                                              area_.horizontalScrollBar()->sizeHint().height());
     const CascadeMetrics metrics{visible.width(), visible.height(), TitleBarHeight(sub), sub.width(),
                                  tabRow.mapTo(&sub, QPoint(0, tabRow.height())).y()};
     if (!first_) first_ = WindowPoint{sub.x(), sub.y()};
@@ -27,4 +26,4 @@ void WindowCascadePlacer::Place(QMdiSubWindow& sub, const QWidget& tabRow) {
     last_ = at;
 }
 
-} // namespace orvix
+}  // namespace orvix

@@ -30,4 +30,4 @@ private:
     std::optional<WindowPoint> last_;
 };
 
-} // namespace orvix
+}  // namespace orvix

@@ -2,4 +2,5 @@
 #pragma once
 
 #include <QString>
+
 #include "ui/window/FrmCtrl.h"
