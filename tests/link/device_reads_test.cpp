@@ -13,6 +13,7 @@
 #include "core/params/fill_scope.h"
 
 #include "link/link_rig.h"
+#include "support/bus_requests.h"
 
 namespace orvix {
 namespace {
@@ -20,28 +21,11 @@ namespace {
 constexpr int kId = 6;
 const std::string kEmpty = "  Preset Empty  ";
 
-std::vector<int> Range(int first, int count) {
-    std::vector<int> r(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) r[static_cast<std::size_t>(i)] = first + i;
-    return r;
-}
-
-void Append(std::vector<int>& to, const std::vector<int>& more) { to.insert(to.end(), more.begin(), more.end()); }
+using test::Range;
+using test::SetupRegisters;
 
 std::vector<RequestFrame> RegisterReads(const std::vector<int>& addresses) {
-    std::vector<RequestFrame> frames;
-    for (int a : addresses) frames.push_back(BuildFrame(kId, CmdReadRegister, ReadRegisterData(a)));
-    return frames;
-}
-
-// The register order of a setup read with the given slots in use.
-std::vector<int> SetupOrder(const std::vector<int>& usedSlots) {
-    std::vector<int> order{reg::RegFlags, reg::RegMuteMask};
-    Append(order, Range(reg::RegPassword, 6));
-    Append(order, Range(reg::RegSlotMarker, 8));
-    for (int p : usedSlots) Append(order, Range(reg::RegPresetName + 16 * p, 16));
-    Append(order, Range(reg::RegCurrentPresetName, 16));
-    return order;
+    return test::RegisterReads(kId, addresses);
 }
 
 void PutText(sim::SimDevice& d, int first, const std::string& text) {
@@ -89,7 +73,7 @@ TEST_F(DeviceReadsTest, SetupReadAsksEveryRegisterInOrder) {
 
         EXPECT_TRUE(ReadDeviceSetup(fresh.app, kId));
 
-        EXPECT_EQ(fresh.Frames(), RegisterReads(SetupOrder(used))) << used.size() << " slots";
+        EXPECT_EQ(fresh.Frames(), RegisterReads(SetupRegisters(used))) << used.size() << " slots";
         EXPECT_EQ(fresh.Frames().size(), 32u + 16u * used.size());
     }
     const RequestFrame first{0xF0, 0xC3, 0x06, 0x10, 0x00, 0x10, 0, 0, 0, 0, 0, 0, 0xF7};
@@ -186,7 +170,7 @@ TEST_F(DeviceReadsTest, UnansweredRequestStopsTheReadAndKeepsTheRest) {
 
         EXPECT_FALSE(ReadDeviceSetup(fresh.app, kId)) << c.failAt;
 
-        const std::vector<int> order = SetupOrder({0});
+        const std::vector<int> order = SetupRegisters({0});
         std::vector<int> sent(order.begin(), order.begin() + c.failAt + 1);
         for (int i = 0; i < 4; ++i) sent.push_back(order[static_cast<std::size_t>(c.failAt)]);
         EXPECT_EQ(fresh.Frames(), RegisterReads(sent)) << c.failAt;

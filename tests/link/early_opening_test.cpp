@@ -40,6 +40,7 @@
 
 #include "link/link_rig.h"
 #include "sim/speakers_file_writer.h"
+#include "support/bus_requests.h"
 #include "support/fake_file_chooser.h"
 #include "support/running_settings.h"
 
@@ -47,38 +48,17 @@ namespace orvix {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Frames = std::vector<RequestFrame>;
+using test::Frames;
 namespace fs = std::filesystem;
 
 constexpr DevSlot kDev = 4;
 
-RequestFrame Probe() { return BuildFrame(kDev, CmdProbe, DataBytes{}); }
-RequestFrame ImageRead() { return BuildFrame(kDev, CmdReadBlock, DataBytes{kRunningSettings, 0, 0, 0, 0, 0, 0, 0}); }
-
-Frames NameReads() {
-    Frames f;
-    for (int c = 0; c < reg::kNameLength; ++c)
-        f.push_back(BuildFrame(kDev, CmdReadRegister, ReadRegisterData(reg::RegDevName + c)));
-    return f;
-}
-
-// The setup read of a device with no stored preset: flags, mutes, password, slot markers and the
-// current preset name.
-Frames SetupReads() {
-    std::vector<int> regs{reg::RegFlags, reg::RegMuteMask};
-    for (int i = 0; i < reg::kPasswordLength; ++i) regs.push_back(reg::RegPassword + i);
-    for (int p = 0; p < kPresetCount; ++p) regs.push_back(reg::RegSlotMarker + p);
-    for (int c = 0; c < reg::kNameLength; ++c) regs.push_back(reg::RegCurrentPresetName + c);
-    Frames f;
-    for (const int r : regs) f.push_back(BuildFrame(kDev, CmdReadRegister, ReadRegisterData(r)));
-    return f;
-}
-
-Frames Join(std::initializer_list<Frames> parts) {
-    Frames all;
-    for (const Frames& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+RequestFrame Probe() { return test::Probe(kDev); }
+RequestFrame ImageRead() { return test::ImageRead(kDev); }
+Frames NameReads() { return test::NameReads(kDev); }
+// The setup read of a device with no stored preset.
+Frames SetupReads() { return test::SetupReads(kDev); }
+using test::Join;
 
 // Every control of the window as the user sees it, in the order the window made them.
 std::vector<std::string> ShownControls(const FrmCtrl& frm) {

@@ -24,25 +24,19 @@
 #include "ui/window/control_windows.h"
 
 #include "link/link_rig.h"
+#include "support/bus_requests.h"
 #include "support/fake_await_hook.h"
 
 namespace orvix {
 namespace {
 
-using Frames = std::vector<RequestFrame>;
+using test::Frames;
 
 const char* const kTimeOutText = "Time-Out: Communication problem with device ID:";
 
-Frames NameReads(int id) {
-    Frames f;
-    for (int c = 0; c < 16; ++c) f.push_back(BuildFrame(id, CmdReadRegister, ReadRegisterData(reg::RegDevName + c)));
-    return f;
-}
-
-RequestFrame ImageRead(int id) {
-    return BuildFrame(id, CmdReadBlock, DataBytes{kRunningSettings, 0, 0, 0, 0, 0, 0, 0});
-}
-RequestFrame Probe(int id) { return BuildFrame(id, CmdProbe, DataBytes{}); }
+using test::ImageRead;
+using test::NameReads;
+using test::Probe;
 
 void Append(Frames& to, const Frames& more) { to.insert(to.end(), more.begin(), more.end()); }
 

@@ -17,6 +17,7 @@
 #include "core/params/param_image.h"
 
 #include "program_rig.h"
+#include "support/bus_requests.h"
 #include "support/running_settings.h"
 
 namespace orvix {
@@ -24,26 +25,18 @@ namespace {
 
 using test::Hex;
 
-// The frames of the name pass for one device: its 16 name registers, then its running settings.
-std::vector<std::string> NamePass(int id) {
-    std::vector<std::string> f;
-    for (int c = 0; c < reg::kNameLength; ++c)
-        f.push_back(Hex(id, CmdReadRegister, ReadRegisterData(reg::RegDevName + c)));
-    f.push_back(Hex(id, CmdReadBlock, DataBytes{kRunningSettings, 0, 0, 0, 0, 0, 0, 0}));
-    return f;
+std::vector<std::string> HexLines(const test::Frames& frames) {
+    std::vector<std::string> lines;
+    for (const RequestFrame& f : frames) lines.push_back(test::HexLine(f));
+    return lines;
 }
+
+// The frames of the name pass for one device: its 16 name registers, then its running settings.
+std::vector<std::string> NamePass(int id) { return HexLines(test::Join({test::NameReads(id), {test::ImageRead(id)}})); }
 
 // The opening of a device none of whose preset memories is used: the presence check, then its
 // flags, mutes, password, slot markers and current preset name.
-std::vector<std::string> Opening(int id) {
-    std::vector<std::string> f{Hex(id, CmdProbe)};
-    std::vector<int> regs{reg::RegFlags, reg::RegMuteMask};
-    for (int r = 0; r < reg::kPasswordLength; ++r) regs.push_back(reg::RegPassword + r);
-    for (int p = 0; p < kPresetCount; ++p) regs.push_back(reg::RegSlotMarker + p);
-    for (int c = 0; c < reg::kNameLength; ++c) regs.push_back(reg::RegCurrentPresetName + c);
-    for (const int r : regs) f.push_back(Hex(id, CmdReadRegister, ReadRegisterData(r)));
-    return f;
-}
+std::vector<std::string> Opening(int id) { return HexLines(test::Join({{test::Probe(id)}, test::SetupReads(id)})); }
 
 // A row of the list: the 16-character name register, then the ID.
 std::string Row(std::string name, int id) {
