@@ -42,6 +42,7 @@
 #include "sim/speakers_file_writer.h"
 #include "support/bus_requests.h"
 #include "support/fake_file_chooser.h"
+#include "support/grid_clicks.h"
 #include "support/running_settings.h"
 
 namespace orvix {
@@ -140,12 +141,7 @@ public:
     }
 
     void NamePass() { list->Timer1_Timer(); }
-    void DoubleClickRow() {
-        QTableWidget* grid = list->MSFlexGrid1;
-        const QPoint at = grid->visualItemRect(grid->item(0, 0)).center();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    }
+    void DoubleClickRow() { test::DoubleClickRow(*list->MSFlexGrid1, 0); }
     FrmCtrl* Window() const {
         ControlWindows* windows = program.mainWindow.findChild<ControlWindows*>();
         return windows ? windows->CtrlWin(0) : nullptr;

@@ -29,6 +29,7 @@
 
 #include "support/event_loop_prompter.h"
 #include "support/fake_platform.h"
+#include "support/grid_clicks.h"
 
 namespace orvix {
 namespace {
@@ -44,11 +45,7 @@ const std::string kOverwrite = "Overwrite current editing, are you sure ? ";
 RequestFrame MaskRead() { return BuildFrame(kDev, CmdReadRegister, ReadRegisterData(reg::RegMuteMask)); }
 RequestFrame BlockRead() { return BuildFrame(kDev, CmdReadBlock, DataBytes{kSlot, 0, 0, 0, 0, 0, 0, 0}); }
 
-void DoubleClickRow(QTableWidget& grid, int row) {
-    const QPoint at = grid.visualItemRect(grid.item(row, 0)).center();
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
-}
+using test::DoubleClickRow;
 
 // The program as the user has it: the device list, its name pass still to come, and the window of
 // kDev opened from it by a double click, on its "Gains" tab, so that its meters poll.

@@ -26,6 +26,7 @@
 #include "link/link_rig.h"
 #include "support/bus_requests.h"
 #include "support/fake_await_hook.h"
+#include "support/grid_clicks.h"
 
 namespace orvix {
 namespace {
@@ -50,14 +51,6 @@ struct TableShot {
         return openWindows == o.openWindows;
     }
 };
-
-// A user's double click: press and release, then the second press that the system reports as a
-// double click, and its release.
-void DoubleClick(QTableWidget& grid, QTableWidgetItem& item) {
-    const QPoint at = grid.visualItemRect(&item).center();
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
-}
 
 class FrmSearchNetTest : public ::testing::Test {
 protected:
@@ -101,9 +94,8 @@ protected:
     }
 
     void DoubleClickRow(int r) {
-        QTableWidgetItem* item = frm.MSFlexGrid1->item(r, 0);
-        ASSERT_NE(item, nullptr);
-        DoubleClick(*frm.MSFlexGrid1, *item);
+        ASSERT_NE(frm.MSFlexGrid1->item(r, 0), nullptr);
+        test::DoubleClickRow(*frm.MSFlexGrid1, r);
     }
 
     Frames FramesSince(std::size_t from) const {
@@ -573,8 +565,7 @@ TEST_F(FrmSearchNetTest, FailedSetupReadReleasesTheSlotAndMarksTheDevice) {
         local.hooked.beforeWrite = [&](int writes) {
             if (writes == checkWrite + 1 + 3) local.bus.DropNextAnswers(1000);
         };
-        QTableWidgetItem* item = list.MSFlexGrid1->item(0, 0);
-        DoubleClick(*list.MSFlexGrid1, *item);
+        test::DoubleClickRow(*list.MSFlexGrid1, 0);
 
         std::vector<std::string> boxes;
         for (const auto& b : local.prompter.boxes) boxes.push_back(b.text);
@@ -584,7 +575,7 @@ TEST_F(FrmSearchNetTest, FailedSetupReadReleasesTheSlotAndMarksTheDevice) {
         EXPECT_EQ(local.app.state.windows.OpenWindows, -1);
         EXPECT_EQ(localWindows.CtrlWin(0), nullptr);
         EXPECT_TRUE(dev.DevOffline[5]);
-        EXPECT_EQ(item->text().toStdString(), " Unconnected      ID:5");
+        EXPECT_EQ(list.MSFlexGrid1->item(0, 0)->text().toStdString(), " Unconnected      ID:5");
         EXPECT_TRUE(list.Label2->isHidden());
         EXPECT_EQ(list.cursor().shape(), Qt::ArrowCursor);
     }

@@ -47,6 +47,7 @@
 
 #include "../window/ctrl_rig.h"
 #include "support/fake_file_chooser.h"
+#include "support/grid_clicks.h"
 
 namespace orvix {
 namespace {
@@ -541,10 +542,7 @@ TEST_F(PresetFileTest, AWindowOpenedBeforeTheNamePassSavesAFileThatLoads) {
     area.addSubWindow(listWindow)->show();
 
     prompter.answers = {MsgAnswer::Yes};  // "Do you want connect this device, are you sure ? "
-    QTableWidget& grid = *listWindow->MSFlexGrid1;
-    const QPoint row = grid.visualItemRect(grid.item(0, 0)).center();
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, row);
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    test::DoubleClickRow(*listWindow->MSFlexGrid1, 0);
     QPointer<FrmCtrl> frm = controls.CtrlWin(0);
     ASSERT_TRUE(frm);
     ASSERT_FALSE(listWindow->Label1->isHidden());  // the name pass has not run yet

@@ -43,6 +43,7 @@
 #include "startup/temp_folder.h"
 #include "support/fake_file_chooser.h"
 #include "support/frame_log.h"
+#include "support/grid_clicks.h"
 #include "support/scripted_prompter.h"
 
 namespace orvix::test {
@@ -206,10 +207,7 @@ protected:
     }
     // A double click on the row, as the user opens a device; the opening runs inside it.
     FrmCtrl* OpenFromList(int row, int id) {
-        QTableWidget* grid = List()->MSFlexGrid1;
-        const QPoint at = grid->visualItemRect(grid->item(row, 0)).center();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        test::DoubleClickRow(*List()->MSFlexGrid1, row);
         return WindowOf(id);
     }
     static void ShowTab(FrmCtrl& w, int tab) {

@@ -29,6 +29,7 @@
 #include "ui/window/window_cascade_placer.h"
 
 #include "support/fake_platform.h"
+#include "support/grid_clicks.h"
 
 namespace orvix {
 namespace {
@@ -50,10 +51,7 @@ protected:
 
     // A double click on the row, as the user opens a device; the window of device `row`, or nullptr.
     FrmCtrl* OpenRow(int row) {
-        QTableWidget* grid = list->MSFlexGrid1;
-        const QPoint at = grid->visualItemRect(grid->item(row, 0)).center();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        test::DoubleClickRow(*list->MSFlexGrid1, row);
         const WindowTable& t = app.state.windows;
         for (int w = 0; w < kWindowCount; ++w) {
             const WinTabEntry& e = t.WinTab[static_cast<std::size_t>(w)];
